@@ -1,0 +1,17 @@
+#include "support/WorldFixture.h"
+
+#include <cmath>
+
+WorldFixture::WorldFixture() { Debug::SetConsoleEnabled(false); }
+
+WorldFixture::~WorldFixture() { Debug::SetConsoleEnabled(true); }
+
+void WorldFixture::Load(const std::function<void(Scene&)>& build) { world.LoadSceneNow("Test", build); }
+
+void WorldFixture::Step(int frames, float frameTime) {
+    for (int i = 0; i < frames; ++i) world.Frame(frameTime);
+}
+
+void WorldFixture::StepSeconds(float seconds, float frameTime) {
+    Step(static_cast<int>(std::ceil(seconds / frameTime - 1e-4f)), frameTime);
+}
