@@ -1,0 +1,89 @@
+#include "Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <toml++/toml.h>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/AppSettings.h"
+#include "engine/prefs/Prefs.h"
+
+namespace {
+// Every setting a player or packager may change, with its default.
+const std::pair<const char*, const char*> kSettings[] = {
+    {"time_host", "https://timeapi.io"},
+    {"ad_rewarded_unit", "local-rewarded"},
+    {"ad_interstitial_unit", "local-rewarded-interstitial"},
+    {"ad_keyword", "racing"},
+    {"ad_fill", "always"},
+    {"data_dir", ""},
+};
+
+std::filesystem::path ConfigFile() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = xdg && *xdg ? xdg : (home ? std::filesystem::path(home) / ".config" : ".");
+    return base / "sideslip" / "sideslip.toml";
+}
+
+std::string EnvName(const std::string& key) {
+    std::string name = "SIDESLIP_";
+    for (char c : key) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+}  // namespace
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+    CLI::App app{"Sideslip, an arcade drift-racing game"};
+    app.add_flag("--headless", o.headless, "No window, no audio device; run as fast as possible");
+    app.add_option("--scene", o.scene, "Start in that scene (default: the garage)");
+    app.add_flag("--autopilot", o.autopilot, "The autopilot drives in level scenes");
+    app.add_option("--seconds", o.seconds, "Stop after that much game time");
+    app.add_option("--frames", o.frames, "Stop after that many frames");
+    app.add_option("--seed", o.seed, "Seed of the game's random numbers");
+    app.add_option("--data-dir", o.dataDir, "Where the player's stored settings live");
+    app.add_option("--time-host", o.timeHost, "Base address of the online time service");
+    app.add_option("--runs", o.runs, "With --autopilot: play that many runs through the scene flow");
+    app.add_option("--report", o.report, "Write a JSON summary at exit");
+    app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG");
+
+    auto* prefs = app.add_subcommand("prefs", "Print the stored settings of the profile (read-only)");
+    auto* list = prefs->add_subcommand("list", "Every stored key with its kind and value");
+    auto* get = prefs->add_subcommand("get", "One stored key");
+    get->add_option("key", o.prefsKey, "The key")->required();
+    prefs->require_subcommand(1);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (list->parsed()) o.prefsCommand = Options::PrefsCommand::List;
+    if (get->parsed()) o.prefsCommand = Options::PrefsCommand::Get;
+    return std::nullopt;
+}
+
+void LoadAppSettings(const Options& o) {
+    for (auto [key, value] : kSettings) AppSettings::Set(key, value);
+
+    std::filesystem::path file = ConfigFile();
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        try {
+            toml::table table = toml::parse_file(file.string());
+            for (auto [key, value] : kSettings) {
+                (void)value;
+                if (auto v = table[key].value<std::string>()) AppSettings::Set(key, *v);
+            }
+        } catch (const toml::parse_error& e) {
+            Debug::LogWarning("Ignoring the config file " + file.string() + ": " + std::string(e.description()));
+        }
+    }
+    for (auto [key, value] : kSettings) {
+        (void)value;
+        if (const char* env = std::getenv(EnvName(key).c_str()); env && *env) AppSettings::Set(key, env);
+    }
+    if (!o.timeHost.empty()) AppSettings::Set("time_host", o.timeHost);
+    if (!o.dataDir.empty()) AppSettings::Set("data_dir", o.dataDir);
+    if (AppSettings::Get("data_dir").empty()) AppSettings::Set("data_dir", Prefs::DefaultDataDir());
+}

@@ -1,0 +1,37 @@
+#include "Report.h"
+
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "engine/core/Debug.h"
+
+nlohmann::json ToJson(const RunSummary& s) {
+    nlohmann::json j = {
+        {"scene", s.scene},
+        {"frames", s.frames},
+        {"fixed_steps", s.fixedSteps},
+        {"game_seconds", s.gameSeconds},
+        {"wall_seconds", s.wallSeconds},
+        {"peak_rss_mb", PeakRssMb()},
+        {"balances", {{"money", s.money}, {"diamonds", s.diamonds}}},
+    };
+    if (s.runs.is_array() && !s.runs.empty()) j["runs"] = s.runs;
+    return j;
+}
+
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
+}
+
+bool WriteReport(const std::string& path, const RunSummary& s) {
+    std::ofstream out(path);
+    if (!out) {
+        Debug::LogError("Cannot write the report to " + path);
+        return false;
+    }
+    out << ToJson(s).dump(2) << "\n";
+    return static_cast<bool>(out);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The JSON summary a run writes at exit (--report).
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct RunSummary {
+    std::string scene;
+    long long frames = 0;
+    long long fixedSteps = 0;
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    int money = 0;
+    int diamonds = 0;
+    nlohmann::json runs;  // filled by the scene flow; left out when empty
+};
+
+nlohmann::json ToJson(const RunSummary& s);
+/// Peak resident memory of this process in MB.
+double PeakRssMb();
+bool WriteReport(const std::string& path, const RunSummary& s);

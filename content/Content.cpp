@@ -1,0 +1,14 @@
+#include "content/Content.h"
+
+#include "content/scenes/SandboxScene.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/Diamond.h"
+#include "game/core/Money.h"
+
+void RegisterContent() { RegisterSandboxScene(0); }
+
+std::string DefaultSceneName() { return kSandboxScene; }
+
+Balances ReadBalances() {
+    return {Prefs::GetInt(Money{}.saveKey, 0), Prefs::GetInt(Diamond{}.saveKey, 0)};
+}
