@@ -53,6 +53,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     auto* get = prefs->add_subcommand("get", "One stored key");
     get->add_option("key", o.prefsKey, "The key")->required();
     prefs->require_subcommand(1);
+    // Flags such as --data-dir may follow the subcommand too.
+    for (auto* sub : {prefs, list, get}) sub->fallthrough();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -6,8 +6,8 @@
 
 #include "engine/core/Debug.h"
 
-nlohmann::json ToJson(const RunSummary& s) {
-    nlohmann::json j = {
+nlohmann::ordered_json ToJson(const RunSummary& s) {
+    nlohmann::ordered_json j = {
         {"scene", s.scene},
         {"frames", s.frames},
         {"fixed_steps", s.fixedSteps},

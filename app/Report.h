@@ -12,10 +12,10 @@ struct RunSummary {
     double wallSeconds = 0.0;
     int money = 0;
     int diamonds = 0;
-    nlohmann::json runs;  // filled by the scene flow; left out when empty
+    nlohmann::ordered_json runs;  // filled by the scene flow; left out when empty
 };
 
-nlohmann::json ToJson(const RunSummary& s);
+nlohmann::ordered_json ToJson(const RunSummary& s);
 /// Peak resident memory of this process in MB.
 double PeakRssMb();
 bool WriteReport(const std::string& path, const RunSummary& s);

@@ -42,3 +42,11 @@ bool Animator::ConsumeTrigger(const std::string& name) { return pending_.erase(n
 int Animator::TriggerCount(const std::string& name) const {
     return static_cast<int>(std::count(history_.begin(), history_.end(), name));
 }
+
+void Animator::BindTrigger(const std::string& name, Tween tween) { tweens_.BindTrigger(name, std::move(tween)); }
+
+void Animator::BindFlag(const std::string& name, Tween onRaise, std::optional<Tween> onLower) {
+    tweens_.BindFlag(name, std::move(onRaise), std::move(onLower));
+}
+
+void Animator::Update() { tweens_.Update(*this); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/TweenPlayer.h"
 
 class Animator : public Behaviour {
 public:
@@ -29,7 +30,17 @@ public:
     int TriggerCount(const std::string& name) const;
     const std::string& currentState() const { return state_; }
 
+    /// Plays `tween` each time the trigger is set (content names the triggers, e.g. "Inc").
+    void BindTrigger(const std::string& name, Tween tween);
+    /// Plays `onRaise` when the flag turns true and `onLower`, if given, when it turns false.
+    void BindFlag(const std::string& name, Tween onRaise, std::optional<Tween> onLower = std::nullopt);
+    bool isTweening() const { return tweens_.playing(); }
+
+protected:
+    void Update() override;
+
 private:
+    TweenPlayer tweens_;
     std::map<std::string, bool> pending_;
     std::map<std::string, bool> bools_;
     std::map<std::string, float> floats_;
