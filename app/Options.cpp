@@ -17,6 +17,7 @@ const std::pair<const char*, const char*> kSettings[] = {
     {"ad_interstitial_unit", "local-rewarded-interstitial"},
     {"ad_keyword", "racing"},
     {"ad_fill", "always"},
+    {"ad_latency", "0.5"},
     {"data_dir", ""},
 };
 
@@ -87,5 +88,7 @@ void LoadAppSettings(const Options& o) {
     }
     if (!o.timeHost.empty()) AppSettings::Set("time_host", o.timeHost);
     if (!o.dataDir.empty()) AppSettings::Set("data_dir", o.dataDir);
+    if (o.autopilot) AppSettings::Set("autopilot", "1");
+    if (o.runs > 0) AppSettings::Set("runs", std::to_string(o.runs));
     if (AppSettings::Get("data_dir").empty()) AppSettings::Set("data_dir", Prefs::DefaultDataDir());
 }

@@ -1,47 +1,44 @@
 // The program: reads the command line, opens the player's profile, registers the content,
 // and runs the frame loop in a window or headless.
 #include <chrono>
-#include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "Options.h"
 #include "PrefsCommand.h"
 #include "Report.h"
+#include "Systems.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppSettings.h"
+#include "engine/platform/GameLoop.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/util/Random.h"
 
 namespace {
-// Headless frames all take the same time, so runs repeat exactly.
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
-
-bool ShouldStop(const Options& o) {
-    if (o.frames >= 0 && Time::frameCount >= o.frames) return true;
-    if (o.seconds >= 0 && Time::unscaledTime >= o.seconds) return true;
-    return false;
-}
-
 int RunGame(const Options& o) {
     std::filesystem::path dataDir = AppSettings::Get("data_dir");
-    Prefs::Open((dataDir / "prefs.sqlite3").string());
-    Random::InitState(o.seed.value_or(static_cast<unsigned>(std::time(nullptr))));
+    Prefs::Open(dataDir / Prefs::kFileName);
+    Random::InitState(static_cast<int>(o.seed.value_or(static_cast<unsigned>(std::time(nullptr)))));
     RegisterContent();
 
     auto wallStart = std::chrono::steady_clock::now();
     RunSummary summary;
+    int code = 0;
     {
         World world;
+        InstallSystems(world, o.headless);
         std::string scene = o.scene.empty() ? DefaultSceneName() : o.scene;
         if (!world.LoadSceneNow(scene)) return 2;
-        if (!o.headless && o.frames < 0 && o.seconds < 0)
-            Debug::LogWarning("No window backend yet; running headless for 10 s");
-        Options bounded = o;
-        if (bounded.frames < 0 && bounded.seconds < 0) bounded.seconds = 10.0;
-        while (!ShouldStop(bounded)) world.Frame(kHeadlessFrame);
+        LoopOptions loop;
+        loop.headless = o.headless;
+        loop.frames = o.frames;
+        loop.seconds = o.seconds;
+        loop.screenshot = o.screenshot;
+        loop.title = "Sideslip";
+        code = RunLoop(world, loop);
 
         summary.scene = world.activeScene().name();
         summary.frames = Time::frameCount;
@@ -54,8 +51,8 @@ int RunGame(const Options& o) {
     summary.diamonds = b.diamonds;
     Prefs::Save();
     Prefs::Close();
-    if (!o.report.empty() && !WriteReport(o.report, summary)) return 1;
-    return 0;
+    if (!o.report.empty() && !WriteReport(o.report, summary) && code == 0) code = 1;
+    return code;
 }
 }  // namespace
 

@@ -16,11 +16,16 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
-# sideslip_module(<target> LAYER <engine|game|content> DIR <folder> [DEPS <targets...>])
-# A static library of every .cpp under DIR, seeing the include roots of its layer and below.
+# sideslip_module(<target> LAYER <engine|game|content> DIR <folder> [EXCLUDE <subfolders...>]
+#                 [DEPS <targets...>])
+# A static library of every .cpp under DIR (except under the EXCLUDE subfolders, which are modules
+# of their own), seeing the include roots of its layer and below.
 function(sideslip_module target)
-  cmake_parse_arguments(M "" "LAYER;DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "LAYER;DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${M_DIR}/*.cpp)
+  foreach(sub ${M_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${M_DIR}/${sub}/")
+  endforeach()
   set(scope PUBLIC)
   if(sources)
     add_library(${target} STATIC ${sources})

@@ -10,6 +10,7 @@
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/ads/Advert.h"
 
+class GameManager;
 class GameObject;
 class Text;
 
@@ -26,6 +27,8 @@ public:
     Ref<Text> DebugTxt;
     bool mainMenu = false;
     AdCallback _onAdCompleteCallback;
+    /// The level's run supervisor, handed over by the car front when it starts.
+    Ref<GameManager> gameManager;
 
     /// The callback gets true at the end of the frame in which the reward was earned.
     void ShowActionRewardedAd(AdCallback callback);

@@ -1,0 +1,37 @@
+#include "content/track/MeshBuilder.h"
+
+void MeshBuilder::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color) {
+    const Vector3 normal = Vec3::Normalized(glm::cross(b - a, c - a));
+    const int base = static_cast<int>(mesh_.vertices.size());
+    for (const Vector3& v : {a, b, c}) {
+        mesh_.vertices.push_back(v);
+        mesh_.normals.push_back(normal);
+        mesh_.colors.push_back(color);
+    }
+    mesh_.triangles.insert(mesh_.triangles.end(), {base, base + 1, base + 2});
+}
+
+void MeshBuilder::Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Color& color) {
+    Vector3 normal = Vec3::Normalized(glm::cross(b - a, c - a));
+    if (normal == Vec3::zero) normal = Vec3::Normalized(glm::cross(c - a, d - a));
+    const int base = static_cast<int>(mesh_.vertices.size());
+    for (const Vector3& v : {a, b, c, d}) {
+        mesh_.vertices.push_back(v);
+        mesh_.normals.push_back(normal);
+        mesh_.colors.push_back(color);
+    }
+    mesh_.triangles.insert(mesh_.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void MeshBuilder::Add(const Mesh& mesh, const Matrix4x4& transform) {
+    Mesh both = Mesh::Combine({{&mesh_, Matrix4x4(1.0f)}, {&mesh, transform}});
+    if (both.colors.size() < both.vertices.size()) both.colors.resize(both.vertices.size(), Color::white);
+    mesh_ = std::move(both);
+}
+
+Mesh MeshBuilder::Build(std::string name) {
+    Mesh out = std::move(mesh_);
+    out.name = std::move(name);
+    mesh_ = Mesh{};
+    return out;
+}

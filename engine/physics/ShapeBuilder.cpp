@@ -1,0 +1,105 @@
+#include "engine/physics/ShapeBuilder.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Mesh.h"
+
+namespace physics_detail {
+namespace {
+constexpr float kMinExtent = 1e-4f;
+// A hull's margin lies outside it: keep the skin thin.
+constexpr float kHullMargin = 0.004f;
+
+float Largest(const Vector3& v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
+std::unique_ptr<btCollisionShape> Box(const ColliderShape& d, const Vector3& scale) {
+    Vector3 half = glm::max(glm::abs(d.size * scale) * 0.5f, Vector3(kMinExtent));
+    auto box = std::make_unique<btBoxShape>(ToBt(half));
+    // The margin lies inside the box; keep it within thin boxes.
+    box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
+    return box;
+}
+
+std::unique_ptr<btCollisionShape> Sphere(const ColliderShape& d, const Vector3& scale) {
+    return std::make_unique<btSphereShape>(std::max(d.radius * Largest(scale), kMinExtent));
+}
+
+std::unique_ptr<btCollisionShape> Capsule(const ColliderShape& d, const Vector3& scale) {
+    const int axis = std::clamp(d.direction, 0, 2);
+    const Vector3 s = glm::abs(scale);
+    const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+    const float radius = std::max(d.radius * across, kMinExtent);
+    const float cylinder = std::max(d.height * s[axis] - 2.0f * radius, 0.0f);
+    if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    return std::make_unique<btCapsuleShape>(radius, cylinder);
+}
+
+bool MeshIsValid(const Mesh& mesh, std::string_view owner) {
+    if (mesh.vertices.empty() || mesh.triangles.size() < 3) {
+        Debug::LogWarning("MeshCollider on " + std::string(owner) + " has an empty mesh");
+        return false;
+    }
+    const int n = static_cast<int>(mesh.vertices.size());
+    for (int index : mesh.triangles)
+        if (index < 0 || index >= n) {
+            Debug::LogError("MeshCollider on " + std::string(owner) + " has a triangle index out of range");
+            return false;
+        }
+    return true;
+}
+
+void BuildMesh(BuiltShape& out, const Mesh& mesh, const Vector3& scale, bool convexOnly) {
+    out.vertices.reserve(mesh.vertices.size() * 3);
+    for (const Vector3& v : mesh.vertices) {
+        Vector3 p = v * scale;
+        out.vertices.insert(out.vertices.end(), {p.x, p.y, p.z});
+    }
+    if (convexOnly) {
+        auto hull =
+            std::make_unique<btConvexHullShape>(out.vertices.data(), static_cast<int>(mesh.vertices.size()),
+                                                static_cast<int>(3 * sizeof(btScalar)));
+        hull->optimizeConvexHull();
+        hull->setMargin(kHullMargin);
+        out.shape = std::move(hull);
+        out.vertices.clear();
+        return;
+    }
+    out.indices.assign(mesh.triangles.begin(), mesh.triangles.end() - mesh.triangles.size() % 3);
+    out.triangles = std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(out.indices.size() / 3), out.indices.data(), static_cast<int>(3 * sizeof(int)),
+        static_cast<int>(mesh.vertices.size()), out.vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+    out.shape = std::make_unique<btBvhTriangleMeshShape>(out.triangles.get(), true);
+    out.concave = true;
+}
+}  // namespace
+
+std::unique_ptr<BuiltShape> BuildShape(const ColliderShape& desc, const Vector3& scale, bool convexOnly,
+                                       std::string_view owner) {
+    auto out = std::make_unique<BuiltShape>();
+    out->desc = desc;
+    out->scale = scale;
+    out->convexOnly = convexOnly;
+    switch (desc.kind) {
+        case ColliderShape::Kind::Box:
+            out->shape = Box(desc, scale);
+            break;
+        case ColliderShape::Kind::Sphere:
+            out->shape = Sphere(desc, scale);
+            break;
+        case ColliderShape::Kind::Capsule:
+            out->shape = Capsule(desc, scale);
+            break;
+        case ColliderShape::Kind::Mesh:
+            if (desc.mesh && MeshIsValid(*desc.mesh, owner))
+                BuildMesh(*out, *desc.mesh, scale, convexOnly || desc.convex);
+            return out;
+    }
+    out->offset = desc.center * scale;
+    return out;
+}
+
+}  // namespace physics_detail

@@ -1,0 +1,138 @@
+#include "engine/prefs/PrefsDatabase.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+namespace {
+constexpr int kBusyMilliseconds = 5000;
+// Marks the file as ours in its header ("SSLP"), beside the schema version.
+constexpr int kApplicationId = 0x53534C50;
+constexpr int kSchemaVersion = 1;
+
+std::string CreateSchemaSql() {
+    return fmt::format(
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE IF NOT EXISTS prefs("
+        "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;"
+        "PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT;",
+        kApplicationId, kSchemaVersion);
+}
+
+struct Scalar {
+    int rc;
+    std::string text;
+};
+
+// The first column of the first row; rc is SQLITE_OK when a row came back.
+Scalar QueryScalar(sqlite3* db, const char* sql) {
+    Statement statement;
+    if (const int rc = statement.Prepare(db, sql); rc != SQLITE_OK) return {rc, ""};
+    auto use = statement.Start();
+    const int rc = use.Step();
+    if (rc != SQLITE_ROW) return {rc == SQLITE_DONE ? SQLITE_CORRUPT : rc, ""};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0));
+    return {SQLITE_OK, text ? text : ""};
+}
+
+// Returns SQLite's result code, with `problem` set when it is not SQLITE_OK. Nothing is written
+// to the file before it has passed the checks, so a damaged file is moved aside as it was found.
+int Check(sqlite3* db, bool readOnly, std::string& problem) {
+    const auto failed = [&](int rc) {
+        problem = sqlite3_errmsg(db);
+        return rc;
+    };
+    const Scalar check = QueryScalar(db, "PRAGMA quick_check(1)");
+    if (check.rc != SQLITE_OK) return failed(check.rc);
+    if (check.text != "ok") {
+        problem = "integrity check failed: " + check.text;
+        return SQLITE_CORRUPT;
+    }
+    const Scalar objects = QueryScalar(db, "SELECT count(*) FROM sqlite_schema");
+    if (objects.rc != SQLITE_OK) return failed(objects.rc);
+    const bool empty = objects.text == "0";
+    if (!empty) {
+        const Scalar application = QueryScalar(db, "PRAGMA application_id");
+        const Scalar version = QueryScalar(db, "PRAGMA user_version");
+        if (application.rc != SQLITE_OK) return failed(application.rc);
+        if (version.rc != SQLITE_OK) return failed(version.rc);
+        if (application.text != std::to_string(kApplicationId) ||
+            version.text != std::to_string(kSchemaVersion)) {
+            problem = "unexpected schema";
+            return SQLITE_NOTADB;
+        }
+        if (const int rc = Statement().Prepare(db, "SELECT key, kind, value FROM prefs"); rc != SQLITE_OK)
+            return failed(rc);
+    }
+    if (readOnly && empty) {
+        problem = "no settings in it";
+        return SQLITE_NOTADB;
+    }
+    if (readOnly) return SQLITE_OK;
+    if (const int rc =
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        rc != SQLITE_OK)
+        return failed(rc);
+    if (empty) {
+        if (const int rc = sqlite3_exec(db, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr);
+            rc != SQLITE_OK) {
+            problem = sqlite3_errmsg(db);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return rc;
+        }
+    }
+    return SQLITE_OK;
+}
+
+// Copies into a new file at `path`; returns the error, empty on success.
+std::string BackUpInto(sqlite3* source, const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    SqliteDb copy(raw);
+    if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source, "main");
+    if (!backup) return sqlite3_errmsg(copy.get());
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK) return sqlite3_errmsg(copy.get());
+    if (sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(copy.get());
+    return "";
+}
+}  // namespace
+
+PrefsDatabase OpenPrefsDatabase(const std::string& path, bool readOnly) {
+    PrefsDatabase result;
+    sqlite3* raw = nullptr;
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    result.db.reset(raw);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(raw, kBusyMilliseconds);
+        // Until the file has passed the checks, closing must not fold its log into it or delete the log.
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        rc = Check(raw, readOnly, result.problem);
+        if (rc == SQLITE_OK) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    } else {
+        result.problem = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    }
+    if (rc != SQLITE_OK) {
+        std::error_code error;
+        result.damaged = !IsTransient(rc) && path != ":memory:" && std::filesystem::exists(path, error);
+    }
+    return result;
+}
+
+std::string CopyDatabase(sqlite3* source, const std::string& target) {
+    const std::string temporary = target + ".tmp";
+    std::error_code error;
+    std::filesystem::remove(temporary, error);
+    std::string problem = BackUpInto(source, temporary);
+    if (problem.empty()) {
+        std::filesystem::rename(temporary, target, error);
+        if (error) problem = error.message();
+    }
+    if (!problem.empty()) std::filesystem::remove(temporary, error);
+    return problem;
+}

@@ -1,0 +1,66 @@
+#pragma once
+/// One profile's stored settings in an SQLite file: integers, floats and strings under plain keys.
+/// Every change is written through at once as its own transaction (WAL, synchronous=NORMAL), so a
+/// crash of the game loses nothing; Save() also survives a power loss. Stores in several processes
+/// may share a file: a writer waits for another's write to end instead of failing.
+/// A key holds one kind at a time; reading it as another kind gives the default. Main thread only.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+enum class PrefsKind { Int, Float, String };
+/// "int", "float" or "string".
+std::string_view ToString(PrefsKind kind);
+
+struct PrefsEntry {
+    std::string key;
+    std::variant<int, float, std::string> value;  // alternatives in PrefsKind order
+
+    PrefsKind kind() const { return static_cast<PrefsKind>(value.index()); }
+};
+
+class PrefsStore {
+public:
+    static constexpr std::string_view kMemory = ":memory:";
+
+    /// Opens or creates the file and its folder; kMemory keeps the settings in memory. A damaged
+    /// file is moved aside (one log line) and replaced by the last good copy, or else by an empty
+    /// store. When no file can be used at all, the store lives in memory for this session.
+    explicit PrefsStore(const std::filesystem::path& file);
+    /// Opens an existing file for reading only, without repairing it; null (logged) when unusable.
+    static std::unique_ptr<PrefsStore> OpenReadOnly(const std::filesystem::path& file);
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    /// The copy Save() refreshes beside the file: <file>.bak.
+    static std::filesystem::path LastGoodCopyPath(const std::filesystem::path& file);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    void SetInt(std::string_view key, int value);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    void SetFloat(std::string_view key, float value);
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    void SetString(std::string_view key, std::string_view value);
+    /// True whatever kind the key holds.
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    /// Makes every write durable (a WAL checkpoint) and refreshes the last good copy.
+    void Save();
+
+    /// Every entry, sorted by key.
+    std::vector<PrefsEntry> Entries() const;
+    std::optional<PrefsEntry> Find(std::string_view key) const;
+
+    bool inMemory() const;
+
+private:
+    struct Impl;
+    explicit PrefsStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,193 @@
+#include "engine/render/gl/Font.h"
+
+#include <stb_truetype.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Debug.h"
+
+namespace {
+constexpr int kAtlasSize = 1024;
+// Glyphs are baked at this em size with this much distance field around them.
+constexpr float kBakeEm = 42.0f;
+constexpr int kPadding = 6;
+constexpr unsigned char kEdge = 128;
+constexpr float kDistanceScale = 128.0f / kPadding;
+}  // namespace
+
+struct Font::Info {
+    stbtt_fontinfo font;
+};
+
+std::vector<uint32_t> DecodeUtf8(std::string_view text) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xe ? 2 : (b >> 3) == 0x1e ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+            out.push_back(0xfffd);
+            ++i;
+            continue;
+        }
+        uint32_t cp = extra == 0 ? b : (b & (0x3f >> extra));
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            auto c = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((c & 0xc0) != 0x80) valid = false;
+            cp = (cp << 6) | (c & 0x3f);
+        }
+        out.push_back(valid ? cp : 0xfffd);
+        i += valid ? static_cast<size_t>(extra) + 1 : 1;
+    }
+    return out;
+}
+
+Font::Font(const std::string& path) : info_(std::make_unique<Info>()) {
+    std::ifstream in(path, std::ios::binary);
+    file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ok_ = !file_.empty() && stbtt_InitFont(&info_->font, file_.data(), stbtt_GetFontOffsetForIndex(file_.data(), 0));
+    if (!ok_) {
+        Debug::LogError("Cannot load the font " + path + "; texts will not show");
+        return;
+    }
+    scale_ = stbtt_ScaleForMappingEmToPixels(&info_->font, kBakeEm);
+    int ascent, descent, gap;
+    stbtt_GetFontVMetrics(&info_->font, &ascent, &descent, &gap);
+    ascent_ = static_cast<float>(ascent) * scale_;
+    descent_ = static_cast<float>(descent) * scale_;
+    lineGap_ = static_cast<float>(gap) * scale_;
+    atlas_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+}
+
+Font::~Font() {
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+bool Font::Place(int w, int h, int& x, int& y) {
+    if (shelfX_ + w + 1 > kAtlasSize) {
+        shelfX_ = 1;
+        shelfY_ += shelfHeight_ + 1;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h + 1 > kAtlasSize) return false;
+    x = shelfX_;
+    y = shelfY_;
+    shelfX_ += w + 1;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    return true;
+}
+
+const Font::Glyph& Font::Get(uint32_t codepoint) {
+    auto it = glyphs_.find(codepoint);
+    if (it != glyphs_.end()) return it->second;
+    Glyph g;
+    int cp = static_cast<int>(codepoint);
+    if (!stbtt_FindGlyphIndex(&info_->font, cp)) cp = 0xfffd;
+    int advance, bearing;
+    stbtt_GetCodepointHMetrics(&info_->font, cp, &advance, &bearing);
+    g.advance = static_cast<float>(advance) * scale_;
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    unsigned char* sdf = stbtt_GetCodepointSDF(&info_->font, scale_, cp, kPadding, kEdge, kDistanceScale, &w, &h, &xoff, &yoff);
+    int ax = 0, ay = 0;
+    if (sdf && Place(w, h, ax, ay)) {
+        for (int row = 0; row < h; ++row)
+            std::copy_n(sdf + static_cast<size_t>(row) * static_cast<size_t>(w), w,
+                        atlas_.begin() + static_cast<long>((ay + row) * kAtlasSize + ax));
+        // The bitmap runs top-down from the pen offset; quads are y up.
+        g.x0 = static_cast<float>(xoff);
+        g.x1 = static_cast<float>(xoff + w);
+        g.y1 = static_cast<float>(-yoff);
+        g.y0 = static_cast<float>(-(yoff + h));
+        g.u0 = static_cast<float>(ax) / kAtlasSize;
+        g.u1 = static_cast<float>(ax + w) / kAtlasSize;
+        g.v0 = static_cast<float>(ay + h) / kAtlasSize;
+        g.v1 = static_cast<float>(ay) / kAtlasSize;
+        g.visible = true;
+        dirty_ = true;
+    } else if (sdf && !fullWarned_) {
+        Debug::LogWarning("The glyph atlas is full; some characters will not show");
+        fullWarned_ = true;
+    }
+    if (sdf) stbtt_FreeSDF(sdf, nullptr);
+    return glyphs_.emplace(codepoint, g).first->second;
+}
+
+float Font::Kern(uint32_t a, uint32_t b) const {
+    return static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(a), static_cast<int>(b))) * scale_;
+}
+
+float Font::Measure(std::string_view line, float size) {
+    if (!ok_) return 0.0f;
+    std::vector<uint32_t> cps = DecodeUtf8(line);
+    float pen = 0.0f;
+    for (size_t i = 0; i < cps.size(); ++i) {
+        pen += Get(cps[i]).advance;
+        if (i + 1 < cps.size()) pen += Kern(cps[i], cps[i + 1]);
+    }
+    return pen * size / kBakeEm;
+}
+
+std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect& rect, TextAnchor anchor) {
+    std::vector<TextQuad> quads;
+    if (!ok_ || text.empty() || size <= 0.0f) return quads;
+    float k = size / kBakeEm;
+
+    // Break into lines: explicit breaks, then greedy wrapping at spaces.
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        std::string_view para = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        size_t lineStart = 0, lastSpace = std::string_view::npos;
+        for (size_t i = 0; i <= para.size(); ++i) {
+            if (i < para.size() && para[i] != ' ') continue;
+            if (lastSpace != std::string_view::npos && Measure(para.substr(lineStart, i - lineStart), size) > rect.width) {
+                lines.push_back(para.substr(lineStart, lastSpace - lineStart));
+                lineStart = lastSpace + 1;
+            }
+            lastSpace = i;
+        }
+        lines.push_back(para.substr(lineStart));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+
+    float lineHeight = (ascent_ - descent_ + lineGap_) * k;
+    float block = lineHeight * static_cast<float>(lines.size()) - lineGap_ * k;
+    int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;  // TextAnchor runs upper-left to lower-right
+    float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + block) * 0.5f : rect.y + block;
+    float baseline = top - ascent_ * k;
+    for (std::string_view line : lines) {
+        float width = Measure(line, size);
+        float pen = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - width) * 0.5f : rect.x + rect.width - width;
+        std::vector<uint32_t> cps = DecodeUtf8(line);
+        for (size_t i = 0; i < cps.size(); ++i) {
+            const Glyph& g = Get(cps[i]);
+            if (g.visible)
+                quads.push_back({{pen + g.x0 * k, baseline + g.y0 * k}, {pen + g.x1 * k, baseline + g.y1 * k}, {g.u0, g.v0}, {g.u1, g.v1}});
+            pen += g.advance * k;
+            if (i + 1 < cps.size()) pen += Kern(cps[i], cps[i + 1]) * k;
+        }
+        baseline -= lineHeight;
+    }
+    return quads;
+}
+
+GLuint Font::texture() {
+    if (!texture_) {
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (dirty_ && ok_) {
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, atlas_.data());
+        dirty_ = false;
+    }
+    return texture_;
+}

@@ -1,0 +1,413 @@
+#include "game/run/GameManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Format.h"
+#include "engine/util/Random.h"
+#include "game/core/Diamond.h"
+#include "game/core/Money.h"
+#include "game/driving/ActiveCar.h"
+#include "game/driving/CarSystem.h"
+#include "game/menus/ScenceManager.h"
+#include "game/run/CheckPoint.h"
+#include "game/run/PlayerContact.h"
+#include "game/run/RunRecord.h"
+#include "game/run/Track.h"
+
+namespace {
+constexpr std::array<const char*, 3> kFallReasons = {"You Got Fallen :(", "Your Car Got Fallen!",
+                                                     "The Car Has Fallen! no worries..."};
+// Seconds the idle warning waits before it shows.
+constexpr float kIdleWarningAfter = 3.5f;
+constexpr float kMoneyTextSeconds = 1.5f;
+constexpr float kFirstRevealDelay = 0.9f;
+constexpr float kBagTimeOutDelay = 2.0f;
+
+// Panels, labels and sounds are scene-set; a scene may leave some out.
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+void Show(const Ref<Text>& label, bool shown) {
+    if (label) label->gameObject().SetActive(shown);
+}
+void Write(const Ref<Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+void SetValue(const Ref<Slider>& slider, float value) {
+    if (slider) slider->SetValue(value);
+}
+void Play(const Ref<AudioSource>& sound) {
+    if (sound) sound->Play();
+}
+// The count label of a bag button or badge: `depth` first children down from `root`.
+Text* CountLabel(GameObject* root, int depth) {
+    for (int i = 0; i < depth; ++i) {
+        if (!root || root->childCount() == 0) return nullptr;
+        root = root->GetChild(0);
+    }
+    return root ? root->GetComponent<Text>() : nullptr;
+}
+std::string BagCountText(int count) { return std::to_string(count) + "x"; }
+}  // namespace
+
+void GameManager::Awake() {
+    if (!AvoidAll) RunLog::Begin();
+}
+
+void GameManager::Start() {
+    if (AvoidAll) {
+        Write(InfiniteStarCountTxt, Format::N0(static_cast<double>(Prefs::GetFloat(infiniteStarSave, 0.0f))));
+        return;
+    }
+    if (starSlider) {
+        starSlider->minValue = 0.0f;
+        starSlider->maxValue = static_cast<float>(maxStar);
+        starSlider->SetValue(0.0f);
+    }
+    SetValue(RetrySlider, 1.0f);
+    sceneManager = FindObjectOfType<ScenceManager>();
+    _car = activeCar->GetCar();
+    if (_car) {
+        const Vector3 p = _car->carRB->position();
+        lastPosition = {p.x, p.y};
+    }
+    lastMoney = _money->money_amount();
+    lastDiamond = _diamond->diamond_Amount();
+    RunRecord& record = RunLog::Current();
+    record.scene = gameObject().scene().name();
+    // The level index that the scene manager plays.
+    record.level = Prefs::GetInt("LastLevel", 0);
+}
+
+void GameManager::Update() {
+    if (AvoidAll || !_car) return;
+    CarSystem& car = *_car;
+    const float dt = Time::deltaTime;
+    if (car.grounded) lastPos = car.transform().position();
+
+    if (retrying) {
+        RetrySlider->SetValue(RetrySlider->value() - RetryTimeEnd * dt);
+        if (RetrySlider->value() <= 0.0f && !isGameOver) {
+            if (RetryUI)
+                if (auto* anim = RetryUI->GetComponent<Animator>()) anim->SetTrigger("Close");
+            GameOver("dead XP");
+        }
+    }
+
+    if (!car.grounded && lastPos.y - car.transform().position().y > minY_Axix && !isGameOver)
+        GameOver(kFallReasons[static_cast<size_t>(Random::Range(0, static_cast<int>(kFallReasons.size())))]);
+
+    if (!retrying && car.canCheckForGround) IdleTest(dt);
+    DonutTest(dt);
+}
+
+void GameManager::IdleTest(float dt) {
+    const Vector3 p = _car->carRB->position();
+    const Vector2 now{p.x, p.y};
+    if (glm::distance(now, lastPosition) > minMoveDistance) {
+        timer = 0.0f;
+        if (TimerTxt && TimerTxt->activeSelf()) TimerTxt->SetActive(false);
+    } else {
+        timer += dt;
+    }
+    if (timer > kIdleWarningAfter && !isGameOver && !isGameWon && TimerTxt && !TimerTxt->activeSelf())
+        TimerTxt->SetActive(true);
+    if (timer >= afkTime && !isGameWon && !isGameOver) {
+        GameOver("Too late!");
+        Show(TimerTxt, false);
+    }
+    lastPosition = now;
+}
+
+void GameManager::DonutTest(float dt) {
+    const Rigidbody& body = *_car->carRB;
+    const Vector3 v = body.velocity();
+    const float spin = glm::length(body.angularVelocity());
+    const Vector3 right = Vec3::Normalized(_car->transform().right());
+    const float lateral = glm::dot(v, right);
+    if (glm::length(v) < speedThreshold && spin > angularVelocityThreshold &&
+        std::abs(lateral) > lateralVelocityThreshold) {
+        timer2 += dt;
+        if (timer2 >= circleCheckDuration) isDonuting = true;
+    } else {
+        isDonuting = false;
+        timer2 = 0.0f;
+    }
+}
+
+void GameManager::FixedUpdate() {
+    if (AvoidAll) return;
+    if (startSlowingDownCar && _car) {
+        Rigidbody& body = *_car->carRB;
+        body.SetVelocity(glm::mix(body.velocity(), Vec3::zero, Mathf::Clamp01(2.0f * Time::deltaTime)));
+    }
+    if (isGameOver || isGameWon) ArmDoubleMoneyTimeOut();
+}
+
+void GameManager::ArmDoubleMoneyTimeOut() {
+    // With bags, the countdown waits until they were opened or declined, then 2 s more.
+    if (!hasBag && hadBag && !hasStarted2xMoneyTimeOut) {
+        Invoke("callfor2XMoneybag", kBagTimeOutDelay, [this] { callfor2XMoneybag = true; });
+        hasStarted2xMoneyTimeOut = true;
+    }
+    if (callfor2XMoneybag) Money2xSystem.StartTimeOut();
+    if (!hasBag && !hadBag) Money2xSystem.StartTimeOut();
+}
+
+void GameManager::OnTriggerEnter(Collider& other) {
+    if (AvoidAll || isGameWon || retrying || !IsPlayer(other)) return;
+    Show(CollectMoneyBagUI, haveCollectedMoneyBag);
+    isGameWon = true;
+    Show(GameWinUI, true);
+    if (sceneManager) sceneManager->FinishLevel();
+    UpdateTxts();
+    StartRoutine(RevealStars());
+    if (_car) velocity = _car->carRB->velocity();
+    startSlowingDownCar = true;
+    FileRun("won", "");
+}
+
+void GameManager::GameOver(std::string resone) {
+    Show(CollectMoneyBagUI, haveCollectedMoneyBag);
+    isGameOver = true;
+    Show(GameOver_UI, true);
+    Write(GDiscriptionTxt, resone);
+    UpdateGTxts();
+    StartRoutine(RevealStars());
+    _car = activeCar->GetCar();
+    if (_car) _car->carRB->isKinematic = true;
+    FileRun("game_over", resone);
+}
+
+void GameManager::UpdateTxts() { ShowResultTexts(MoneyTxt, GemTxt); }
+
+void GameManager::UpdateGTxts() { ShowResultTexts(GMoneyTxt, GGemTxt); }
+
+void GameManager::ShowResultTexts(const Ref<Text>& moneyLabel, const Ref<Text>& gemLabel) {
+    const int money = _money->money_amount() - lastMoney;
+    Write(moneyLabel, "+$" + Format::N0(money));
+    const int diamonds = _diamond->diamond_Amount() - lastDiamond;
+    Write(gemLabel, "+" + Format::N0(diamonds));
+    Money2xSystem.DisplayUI(2 * money);
+    RefreshRecord();
+}
+
+void GameManager::IncStar(float amount, Vector3 pos) {
+    starCount = std::min(starCount + amount, static_cast<float>(maxStar));
+    if (countInfiniteStars) Prefs::SetFloat(infiniteStarSave, Prefs::GetFloat(infiniteStarSave, 0.0f) + amount);
+    RecoveryPos = pos + Vector3(0.0f, 0.0f, 0.3f);
+    SetValue(starSlider, starCount);
+}
+
+void GameManager::DecStar(float amount) {
+    starCount = std::max(starCount - amount, 0.0f);
+    if (countInfiniteStars) Prefs::SetFloat(infiniteStarSave, Prefs::GetFloat(infiniteStarSave, 0.0f) - amount);
+    SetValue(starSlider, starCount);
+}
+
+void GameManager::ShowRevealedStars(float shown) {
+    SetValue(StarUI, shown);
+    SetValue(GStarUI, shown);
+}
+
+Routine GameManager::RevealStars() {
+    ShowRevealedStars(0.0f);
+    co_await Wait(StarShowTime + kFirstRevealDelay);
+    if (starCount > Prefs::GetFloat(saveKey, 0.0f)) Prefs::SetFloat(saveKey, starCount);
+    if (starCount < 1.0f) co_return;
+    ShowRevealedStars(1.0f);
+    Play(StarSound1);
+    co_await Wait(StarShowTime);
+    if (starCount < 2.0f) {
+        ShowRevealedStars(starCount);
+        Play(StarSound2);
+        co_return;
+    }
+    ShowRevealedStars(2.0f);
+    Play(StarSound2);
+    co_await Wait(StarShowTime);
+    ShowRevealedStars(starCount);
+    Play(StarSound3);
+}
+
+void GameManager::GiveMoney(int amount) {
+    _money->IncMoney(amount);
+    Show(dec_MoneyTxt, false);
+    Write(inc_MoneyTxt, "+$" + Format::N0(amount));
+    Show(inc_MoneyTxt, true);
+    Invoke("HideIncMoney", kMoneyTextSeconds, [this] { Show(inc_MoneyTxt, false); });
+}
+
+void GameManager::UngiveMoney(int amount) {
+    _money->DecMoney(amount);
+    Show(inc_MoneyTxt, false);
+    Write(dec_MoneyTxt, "-$" + Format::N0(amount));
+    Show(dec_MoneyTxt, true);
+    Invoke("HideDecMoney", kMoneyTextSeconds, [this] { Show(dec_MoneyTxt, false); });
+}
+
+void GameManager::RetryGameOver() {
+    Show(RetryUI, true);
+    retrying = true;
+}
+
+void GameManager::OnRetrySucsess() {
+    CarSystem& car = *_car;
+    car.transform().SetPosition(RecoveryPos);
+    car.transform().LookAt(transform().position());
+    Show(RetryUI, false);
+    car.wait = false;
+    retrying = false;
+}
+
+void GameManager::OnMoneyBagCollect() {
+    money_count += 1;
+    ShowBagCount();
+    haveCollectedMoneyBag = true;
+    hasBag = true;
+    hadBag = true;
+    RunLog::Current().bags_collected += 1;
+}
+
+void GameManager::ShowBagCount() {
+    if (!MoneyBagCollectedTopUI) return;
+    if (Text* label = CountLabel(MoneyBagCollectedTopUI.get(), 3)) label->text = BagCountText(money_count);
+    MoneyBagCollectedTopUI->SetActive(true);
+}
+
+void GameManager::BagCancled() {
+    money_count = 0;
+    hasBag = false;
+    Show(CollectMoneyBagUI, false);
+}
+
+void GameManager::RemoveMoneyBag() { hasBag = false; }
+
+void GameManager::Money2x() { Money2xSystem.Stop = true; }
+
+void GameManager::Money1x() {
+    const int amount = Money2xSystem.dubledMoney;
+    RecivedSystem.ShowMoneyRecivedPanel(amount);
+    _money->IncMoney(amount);
+    Money2xSystem.On2XMoneyColected();
+    RunLog::Current().money_doubled += amount;
+}
+
+void GameManager::PayOneBag() {
+    money_count -= 1;
+    const int amount = static_cast<int>(Random::Range(minMoney, maxMoney));
+    _money->IncMoney(amount);
+    RecivedSystem.ShowMoneyRecivedPanel(amount);
+    haveCollectedMoneyBag = false;
+    RunLog::Current().bags_opened += 1;
+}
+
+void GameManager::GetBag2xAd() {
+    Show(MoneyBag2xBtn, false);
+    Show(MoneyBag1xBtn, true);
+}
+
+void GameManager::GetBag1xAd() {
+    PayOneBag();
+    if (money_count <= 0) {
+        Show(CollectMoneyBagUI, false);
+        hasBag = false;
+        return;
+    }
+    Show(MoneyBag2xBtn, true);
+    Show(MoneyBag1xBtn, false);
+    ShowBagCount();
+    haveCollectedMoneyBag = true;
+}
+
+namespace {
+// The special bag panel: child 0 holds the first-stage button, child 1 the second-stage one.
+void WriteSpecialCounts(GameObject& panel, int count) {
+    for (int i = 0; i < 2 && i < panel.childCount(); ++i)
+        if (Text* label = CountLabel(panel.GetChild(i), 2)) label->text = BagCountText(count);
+}
+void ShowSpecialStage(GameObject& panel, int stage) {
+    for (int i = 0; i < 2 && i < panel.childCount(); ++i) panel.GetChild(i)->SetActive(i == stage);
+}
+}  // namespace
+
+void GameManager::GetBag2xAdSpacial(GameObject& obj) {
+    ShowSpecialStage(obj, 1);
+    WriteSpecialCounts(obj, money_count);
+    Show(MoneyBag2xBtn, false);
+    Show(MoneyBag1xBtn, true);
+}
+
+void GameManager::GetBag1xAdSpacial(GameObject& obj) {
+    PayOneBag();
+    if (obj.childCount() > 1) obj.GetChild(1)->SetActive(false);
+    if (money_count <= 0) {
+        Show(CollectMoneyBagUI, false);
+        hasBag = false;
+        return;
+    }
+    ShowSpecialStage(obj, 0);
+    WriteSpecialCounts(obj, money_count);
+    Show(MoneyBag2xBtn, true);
+    Show(MoneyBag1xBtn, false);
+    ShowBagCount();
+    haveCollectedMoneyBag = true;
+}
+
+void GameManager::Pause() {
+    Show(PauseUI, true);
+    AudioListener::volume = 0.0f;
+    Time::timeScale = 0.0f;
+}
+
+void GameManager::Resume() {
+    Show(PauseUI, false);
+    AudioListener::volume = 1.0f;
+    Time::timeScale = 1.0f;
+}
+
+void GameManager::QuitGame() { Application::Quit(); }
+
+void GameManager::OffPlayer() { _car->carRB->isKinematic = true; }
+
+void GameManager::OnApplicationFocus(bool focus) {
+    if (!AvoidAll) Time::timeScale = focus ? 1.0f : 0.0f;
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!AvoidAll) Time::timeScale = paused ? 0.0f : 1.0f;
+}
+
+void GameManager::FileRun(const std::string& outcome, const std::string& reason) {
+    RunRecord& record = RunLog::Current();
+    record.outcome = outcome;
+    record.reason = reason;
+    record.game_seconds = Time::time;
+    record.track.clear();
+    for (GameObject* root : gameObject().scene().rootObjects())
+        if (root->GetComponent<Track>()) record.track.push_back(root->name);
+    RefreshRecord();
+    RunLog::File();
+}
+
+void GameManager::RefreshRecord() {
+    RunRecord& record = RunLog::Current();
+    record.stars = starCount;
+    record.money = _money->money_amount() - lastMoney;
+    record.diamonds = _diamond->diamond_Amount() - lastDiamond;
+    record.checkpoints_passed = static_cast<int>(
+        std::ranges::count_if(FindObjectsOfType<CheckPoint>(), [](const CheckPoint* c) { return c->isPassed; }));
+}

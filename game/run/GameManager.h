@@ -1,0 +1,153 @@
+#pragma once
+// Supervises one run of a level. Its object is also the finish gate: the car entering its trigger
+// wins the run. It watches the car for falls, idling and donuts, keeps the run's stars, flashes
+// the checkpoint money, counts money bags, runs the retry window after a spike and ends the run
+// with the result panels. With `AvoidAll` set it is inert and only shows the infinite-mode stars.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Math.h"
+#include "game/run/Money2xSystem.h"
+#include "game/run/RecivedSystem.h"
+
+class ActiveCar;
+class AudioSource;
+class Button;
+class CarSystem;
+class Diamond;
+class GameObject;
+class Money;
+class ScenceManager;
+class Slider;
+class Text;
+
+class GameManager : public Behaviour {
+public:
+    Ref<ActiveCar> activeCar;
+    Ref<CarSystem> _car;
+    Vector3 lastPos{0.0f};
+    float minY_Axix = 25.0f;
+    float flipThreshold = 0.5f;
+    Ref<GameObject> MoneyBagCollectedTopUI;
+    Ref<GameObject> CollectMoneyBagUI;
+    Ref<GameObject> MoneyBag2xBtn;
+    Ref<GameObject> MoneyBag1xBtn;
+    float minMoney = 1000.0f;
+    float maxMoney = 8000.0f;
+    int money_count = 0;
+    bool haveCollectedMoneyBag = false;
+    Ref<Button> RetryBtn;
+    /// Carries an Animator with the trigger "Close".
+    Ref<GameObject> RetryUI;
+    Ref<Slider> RetrySlider;
+    float RetryTimeEnd = 0.5f;
+    Vector3 RecoveryPos{0.0f};
+    bool retrying = false;
+    Ref<GameObject> GameWinUI;
+    Ref<Text> MoneyTxt;
+    Ref<Text> GemTxt;
+    Ref<Slider> StarUI;
+    float StarShowTime = 0.35f;
+    Ref<GameObject> GameOver_UI;
+    Ref<Text> GMoneyTxt;
+    Ref<Text> GGemTxt;
+    Ref<Slider> GStarUI;
+    Ref<Text> GDiscriptionTxt;
+    bool isGameOver = false;
+    float afkTime = 6.5f;
+    float minMoveDistance = 0.5f;
+    Vector2 lastPosition{0.0f};
+    float timer = 0.0f;
+    bool isGameWon = false;
+    Ref<GameObject> TimerTxt;
+    float speedThreshold = 2.0f;
+    float angularVelocityThreshold = 100.0f;
+    float lateralVelocityThreshold = 2.0f;
+    float circleCheckDuration = 1.5f;
+    float timer2 = 0.0f;
+    bool isDonuting = false;
+    std::string saveKey = "_star_count_Lv.1";
+    int maxStar = 3;
+    float starCount = 0.0f;
+    Ref<Money> _money;
+    Ref<Diamond> _diamond;
+    Ref<Slider> starSlider;
+    Ref<AudioSource> StarSound1;
+    Ref<AudioSource> StarSound2;
+    Ref<AudioSource> StarSound3;
+    Ref<Text> inc_MoneyTxt;
+    Ref<Text> dec_MoneyTxt;
+    Ref<GameObject> PauseUI;
+    int lastMoney = 0;
+    int lastDiamond = 0;
+    Vector3 velocity{0.0f};
+    bool startSlowingDownCar = false;
+    ::Money2xSystem Money2xSystem;
+    ::RecivedSystem RecivedSystem;
+    Ref<ScenceManager> sceneManager;
+    bool AvoidAll = false;
+    Ref<Text> InfiniteStarCountTxt;
+    std::string infiniteStarSave = "_last_infinite_satar_count";
+    bool countInfiniteStars = false;
+    bool hasBag = false;
+    bool hadBag = false;
+    bool hasStarted2xMoneyTimeOut = false;
+    bool callfor2XMoneybag = false;
+
+    /// A checkpoint was passed at `pos`: stars up (capped at `maxStar`), retry point beside it.
+    void IncStar(float amount, Vector3 pos);
+    /// A checkpoint was failed: stars down, not below 0.
+    void DecStar(float amount);
+    /// Checkpoint money paid, flashed as "+$" for 1.5 s.
+    void GiveMoney(int amount);
+    /// Checkpoint money taken back, flashed as "-$" for 1.5 s.
+    void UngiveMoney(int amount);
+    void GameOver(std::string resone);
+    /// A spike hit: opens the retry window, which closes in a game over when its slider runs out.
+    void RetryGameOver();
+    /// The retry was paid for: the car goes back to the last checkpoint passed.
+    void OnRetrySucsess();
+    void OnMoneyBagCollect();
+    void BagCancled();
+    void RemoveMoneyBag();
+    /// Money and diamonds of the run into the win panel.
+    void UpdateTxts();
+    /// Money and diamonds of the run into the game-over panel.
+    void UpdateGTxts();
+    /// Time scale 0 and audio muted, with the pause panel.
+    void Pause();
+    void Resume();
+    void QuitGame();
+    /// Makes the driven car's rigid body kinematic.
+    void OffPlayer();
+
+    // Advert rewards of the result panels: the doubled money and opening the money bags, each in
+    // two stages. The panels pass the special bag panel as `obj`.
+    void Money2x();
+    void Money1x();
+    void GetBag2xAd();
+    void GetBag1xAd();
+    void GetBag2xAdSpacial(GameObject& obj);
+    void GetBag1xAdSpacial(GameObject& obj);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void IdleTest(float dt);
+    void DonutTest(float dt);
+    void ArmDoubleMoneyTimeOut();
+    void ShowResultTexts(const Ref<Text>& moneyLabel, const Ref<Text>& gemLabel);
+    void ShowRevealedStars(float shown);
+    Routine RevealStars();
+    void PayOneBag();
+    void ShowBagCount();
+    void FileRun(const std::string& outcome, const std::string& reason);
+    void RefreshRecord();
+};

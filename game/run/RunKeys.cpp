@@ -1,0 +1,35 @@
+#include "game/run/RunKeys.h"
+
+#include <initializer_list>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/driving/ActiveCar.h"
+#include "game/run/GameManager.h"
+
+namespace {
+// Forwards the edges of a key pair to one of the car front's hold operations.
+void Forward(ActiveCar& car, void (ActiveCar::*hold)(bool), std::initializer_list<KeyCode> keys) {
+    for (KeyCode key : keys) {
+        if (Input::GetKeyDown(key)) (car.*hold)(true);
+        if (Input::GetKeyUp(key)) (car.*hold)(false);
+    }
+}
+}  // namespace
+
+void RunKeys::Update() {
+    if (activeCar) {
+        ActiveCar& car = *activeCar;
+        Forward(car, &ActiveCar::OnPadle, {KeyCode::UpArrow, KeyCode::W});
+        Forward(car, &ActiveCar::OnBrake, {KeyCode::DownArrow, KeyCode::S});
+        Forward(car, &ActiveCar::OnSteerLeft, {KeyCode::LeftArrow, KeyCode::A});
+        Forward(car, &ActiveCar::OnSteerRight, {KeyCode::RightArrow, KeyCode::D});
+        Forward(car, &ActiveCar::OnHandBrake, {KeyCode::Space});
+        Forward(car, &ActiveCar::OnBoost, {KeyCode::LeftShift, KeyCode::RightShift});
+    }
+    if (!gameManager || !Input::GetKeyDown(KeyCode::Escape)) return;
+    if (gameManager->PauseUI && gameManager->PauseUI->activeSelf())
+        gameManager->Resume();
+    else
+        gameManager->Pause();
+}

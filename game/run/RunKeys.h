@@ -1,0 +1,17 @@
+#pragma once
+// The keyboard as a second set of the run's on-screen buttons: the arrows or WASD hold the
+// pedal, brake and steering buttons, Space the hand brake, Shift the boost, and Escape pauses
+// or, while the pause panel is up, resumes.
+#include "engine/core/Behaviour.h"
+
+class ActiveCar;
+class GameManager;
+
+class RunKeys : public Behaviour {
+public:
+    Ref<ActiveCar> activeCar;
+    Ref<GameManager> gameManager;
+
+protected:
+    void Update() override;
+};

@@ -1,0 +1,133 @@
+#include "game/run/Track.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/util/Random.h"
+#include "game/run/CheckPoint.h"
+#include "game/run/GameManager.h"
+#include "game/run/LevelGenerator.h"
+
+void Track::Start() {
+    HideMoneyBags();
+    // Hiding switches off the slots' holders; the piece that carries the bag shows its holder
+    // again, where every slot but the placed one is already off.
+    if (Transform* holder = placedBag_ ? placedBag_->transform().parent() : nullptr) holder->gameObject().SetActive(true);
+}
+
+void Track::GnerateNewTrack() {
+    LevelGenerator& g = *levelGenerator;
+    if (PlaceGateIfLast()) return;
+    const int chunks = static_cast<int>(g.trackChunk.size());
+    int a = Random::Range(0, chunks);
+    const size_t names = g.trackNames.size();
+    if (names > 2) {
+        const std::string& probe = g.trackChunk[names - 1].trackObj.name;
+        if (std::find(g.trackNames.begin(), g.trackNames.end(), probe) != g.trackNames.end())
+            a = a + 1 < chunks ? a + 1 : Random::Range(0, a - 1);
+    }
+    Track* next = CreateSuccessor(a);
+    Prefs::SetInt(saveKey + std::to_string(g.trackCount), a);
+    if (!next) return;
+    next->levelGenerator = &g;
+    g.OnTrackSet();
+    PlaceCheckPoints();
+    HideMoneyBags();
+    PlaceBagIfDue();
+    next->GnerateNewTrack();
+}
+
+void Track::LoadTrack() {
+    LevelGenerator& g = *levelGenerator;
+    if (PlaceGateIfLast()) return;
+    const std::string key = saveKey + std::to_string(g.trackCount);
+    const int a = Prefs::GetInt(key, -1);
+    if (!Prefs::HasKey(key) || a < 0 || a >= static_cast<int>(g.trackChunk.size())) {
+        GnerateNewTrack();
+        return;
+    }
+    Track* next = CreateSuccessor(a);
+    if (!next) return;
+    next->levelGenerator = &g;
+    g.OnTrackSet();
+    RestoreCheckPoints();
+    HideMoneyBags();
+    PlaceBagIfDue();
+    next->LoadTrack();
+}
+
+bool Track::PlaceGateIfLast() {
+    LevelGenerator& g = *levelGenerator;
+    if (g.trackCount < g.maxTrackCount) return false;
+    if (g.GameManagertransform && GameManagerPos)
+        g.GameManagertransform->SetPositionAndRotation(GameManagerPos->position(), GameManagerPos->rotation());
+    RestoreCheckPoints();
+    g.OnFinish();
+    return true;
+}
+
+Track* Track::CreateSuccessor(int index) {
+    const TrackChunk& chunk = levelGenerator->trackChunk[index];
+    Vector3 position = pos ? pos->position() : transform().position();
+    Quaternion rotation = Quat::Euler(chunk.Rotation);
+    auto fit = std::find_if(TrackSettings.begin(), TrackSettings.end(),
+                            [&](const ::TrackSettings& s) { return s.name == chunk.trackObj.name; });
+    if (fit != TrackSettings.end()) {
+        position += fit->Pos;
+        rotation = transform().rotation() * Quat::Euler(fit->Rotation);
+    }
+    Track* next = Instantiate(chunk.trackObj, position, rotation).GetComponent<Track>();
+    if (!next) Debug::LogError("Track piece " + chunk.trackObj.name + " has no Track component");
+    return next;
+}
+
+void Track::PlaceCheckPoints() {
+    const int count = static_cast<int>(CheckPoints.size());
+    // The last gate is never drawn by the first two draws.
+    const int a = Random::Range(0, count - 1);
+    int b = Random::Range(0, count - 1);
+    if (a == b) b = Random::Range(0, count);
+    SetCheckPoints(a, b, true);
+}
+
+void Track::RestoreCheckPoints() {
+    SetCheckPoints(Prefs::GetInt(checkPoint_1SaveKey, 0), Prefs::GetInt(checkPoint_2SaveKey, 0), false);
+}
+
+void Track::SetCheckPoints(int a, int b, bool store) {
+    LevelGenerator& g = *levelGenerator;
+    GameManager* supervisor = nullptr;
+    if (g.GameManagertransform) supervisor = g.GameManagertransform->gameObject().GetComponent<GameManager>();
+    for (int i = 0; i < static_cast<int>(CheckPoints.size()); ++i) {
+        GameObject& gate = *CheckPoints[i];
+        gate.SetActive(false);
+        if (CheckPoint* c = gate.GetComponent<CheckPoint>()) c->gameManager = supervisor;
+        if (i == a) {
+            gate.SetActive(true);
+            g.checkPoints.push_back(&gate);
+            if (store) Prefs::SetInt(checkPoint_1SaveKey, a);
+        }
+        if (i == b) {
+            gate.SetActive(true);
+            g.checkPoints.push_back(&gate);
+            if (store) Prefs::SetInt(checkPoint_2SaveKey, b);
+        }
+    }
+}
+
+void Track::HideMoneyBags() {
+    for (const Ref<GameObject>& slot : MoneyBags)
+        if (Transform* holder = slot ? slot->transform().parent() : nullptr) holder->gameObject().SetActive(false);
+}
+
+void Track::PlaceBagIfDue() {
+    LevelGenerator& g = *levelGenerator;
+    if (g.moneyBagTrack == -1 || g.moneyBagSpawned || g.moneyBagTrack != g.trackCount) return;
+    if (MoneyBags.empty()) return;
+    const int r = Random::Range(0, static_cast<int>(MoneyBags.size()));
+    for (int i = 0; i < static_cast<int>(MoneyBags.size()); ++i) MoneyBags[i]->SetActive(i == r);
+    placedBag_ = MoneyBags[r];
+    g.moneyBagSpawned = true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A track piece: places its successor at its attachment point (drawn at random or restored from
+// the stored layout), switches on two of its checkpoints, may carry the money bag, and takes the
+// finish gate when it is the last piece.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "game/run/TrackSettings.h"
+
+class LevelGenerator;
+
+class Track : public Behaviour {
+public:
+    Ref<LevelGenerator> levelGenerator;
+    /// Fits for successors; the first entry naming the successor's template applies.
+    std::vector<::TrackSettings> TrackSettings;
+    /// Attachment point: where the successor is created.
+    Ref<Transform> pos;
+    /// Where the finish gate goes when this piece is the last.
+    Ref<Transform> GameManagerPos;
+    std::vector<Ref<GameObject>> CheckPoints;
+    std::string checkPoint_1SaveKey = "_check_point_1_";
+    std::string checkPoint_2SaveKey = "_check_point_2_";
+    std::vector<Ref<GameObject>> MoneyBags;
+    /// Base of the keys under which this piece stores its successors.
+    std::string saveKey = "_track_piece_save_track1";
+
+    void GnerateNewTrack();
+    void LoadTrack();
+
+protected:
+    void Start() override;
+
+private:
+    bool PlaceGateIfLast();
+    Track* CreateSuccessor(int index);
+    void PlaceCheckPoints();
+    void RestoreCheckPoints();
+    void SetCheckPoints(int a, int b, bool store);
+    void HideMoneyBags();
+    /// Places the level's money bag on this piece when the count has reached its draw.
+    void PlaceBagIfDue();
+
+    Ref<GameObject> placedBag_;
+};

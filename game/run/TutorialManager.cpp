@@ -1,0 +1,57 @@
+#include "game/run/TutorialManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/Money.h"
+#include "game/driving/ActiveCar.h"
+#include "game/run/PlayerContact.h"
+
+namespace {
+constexpr float kCheckDelay = 0.2f;
+constexpr int kKindnessMoney = 500;
+
+void Show(const Ref<GameObject>& g, bool shown) {
+    if (g) g->SetActive(shown);
+}
+}  // namespace
+
+void TutorialManager::Start() { Invoke("ShowTutorial", kCheckDelay, [this] { ShowTutorial(); }); }
+
+void TutorialManager::ShowTutorial() {
+    const bool returning = Prefs::GetInt(playerNewKey, 0) != 0;
+    if (MainMenu) {
+        if (!returning) Show(UnlockGameUI, false);
+        Show(MainmenuTutorialPanel, !returning);
+        return;
+    }
+    if (!Level1_Object || !Level1_Object->activeInHierarchy()) return;
+    Show(KindPlayer, !returning);
+    Show(OldPlayer, returning);
+    Show(TutorialPanel, true);
+    Time::timeScale = 0.0f;
+    BlockStunts(true);
+}
+
+void TutorialManager::OnTriggerEnter(Collider& other) {
+    if (once || !IsPlayer(other)) return;
+    BlockStunts(true);
+    Time::timeScale = 0.0f;
+    Show(StuntTutorialPanel, true);
+    once = true;
+}
+
+void TutorialManager::EndTutorial() {
+    BlockStunts(false);
+    Time::timeScale = 1.0f;
+    Prefs::SetInt(playerNewKey, 1);
+}
+
+void TutorialManager::GiveKindnessMoney() {
+    if (money) money->IncMoney(kKindnessMoney);
+}
+
+void TutorialManager::BlockStunts(bool blocked) {
+    // The menu's tutorial has no car.
+    if (activeCar) activeCar->noStunt = blocked;
+}

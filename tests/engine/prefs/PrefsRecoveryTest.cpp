@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "TempDir.h"
+#include "engine/core/Debug.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A settings file large enough to span several pages, with one page in the middle overwritten.
+void BreakAPage(const fs::path& file) {
+    {
+        PrefsStore store(file);
+        for (int i = 0; i < 400; ++i) store.SetString("key " + std::to_string(i), std::string(100, 'x'));
+    }
+    std::string bytes = ReadFile(file);
+    ASSERT_GT(bytes.size(), 6u * 4096);
+    bytes.replace(5 * 4096, 4096, std::string(4096, '\xa5'));
+    WriteFile(file, bytes);
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+const Damage kDamages[] = {
+    {"NotADatabase", [](const fs::path& f) { WriteFile(f, "money=1250\nthis is no database at all\n"); }},
+    {"FailsTheIntegrityCheck", BreakAPage},
+    {"AnotherSchema", [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER)"); }},
+    {"OurMarkWithoutTheKindColumn",
+     [](const fs::path& f) {
+         RunSql(f,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA application_id = 1397967952;"
+                "PRAGMA user_version = 1");
+     }},
+};
+
+// The damaged files moved aside, without their -wal and -shm files.
+std::vector<fs::path> DamagedCopies(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite3.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class PrefsRecoveryTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    fs::path file = dir / "prefs.sqlite3";
+};
+
+class DamagedFileTest : public PrefsRecoveryTest, public ::testing::WithParamInterface<Damage> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DamagedFileTest, WithoutALastGoodCopyIsMovedAsideAndStartsEmpty) {
+    GetParam().make(file);
+    const std::string original = ReadFile(file);
+    LogCapture log;
+
+    PrefsStore store(file);
+
+    EXPECT_FALSE(store.inMemory());
+    EXPECT_TRUE(store.Entries().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.lines()[0].text.find(file.string() + " were damaged"), std::string::npos);
+    EXPECT_NE(log.lines()[0].text.find("started empty"), std::string::npos);
+    const auto aside = DamagedCopies(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadFile(aside[0]) == original);  // not printed: it may be binary
+    EXPECT_NE(log.lines()[0].text.find(aside[0].string()), std::string::npos);
+
+    store.SetInt("_money_amount_t1", 5);
+    EXPECT_EQ(PrefsStore(file).GetInt("_money_amount_t1"), 5);
+}
+
+TEST_F(PrefsRecoveryTest, ADamagedFileIsReplacedByTheLastGoodCopy) {
+    {
+        PrefsStore store(file);
+        store.SetInt("_money_amount_t1", 1250);
+        store.SetString("last_car_selected", "car #2");
+        store.Save();
+        store.SetInt("_money_amount_t1", 1300);  // after the last Save: not in the copy
+    }
+    WriteFile(file, "garbage over the whole file");
+    LogCapture log;
+
+    PrefsStore store(file);
+
+    EXPECT_EQ(store.GetInt("_money_amount_t1"), 1250);
+    EXPECT_EQ(store.GetString("last_car_selected"), "car #2");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.lines()[0].text.find("restored the last good copy"), std::string::npos);
+    EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u);
+    EXPECT_TRUE(fs::exists(PrefsStore::LastGoodCopyPath(file)));
+}
+
+TEST_F(PrefsRecoveryTest, ADamagedLastGoodCopyIsNotUsed) {
+    WriteFile(file, "garbage");
+    WriteFile(PrefsStore::LastGoodCopyPath(file), "garbage too");
+    LogCapture log;
+
+    PrefsStore store(file);
+
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_EQ(log.Count("started empty"), 1);
+}
+
+TEST_F(PrefsRecoveryTest, TheLogFilesOfADamagedFileMoveWithIt) {
+    WriteFile(file, "garbage");
+    WriteFile(file.string() + "-wal", "old log");
+    WriteFile(file.string() + "-shm", "old index");
+
+    PrefsStore store(file);
+    store.SetInt("_money_amount_t1", 5);
+
+    const auto aside = DamagedCopies(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0].string() + "-wal"), "old log");
+    EXPECT_TRUE(fs::exists(aside[0].string() + "-shm"));  // an index SQLite may rebuild
+    EXPECT_EQ(store.GetInt("_money_amount_t1"), 5);
+}
+
+TEST_F(PrefsRecoveryTest, ASecondDamageKeepsTheFirstCopy) {
+    WriteFile(file, "first garbage");
+    { PrefsStore first(file); }
+    WriteFile(file, "second garbage");
+    PrefsStore second(file);
+
+    const auto aside = DamagedCopies(dir.path());
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_TRUE(ReadFile(aside[0]) != ReadFile(aside[1]));
+}
+}  // namespace
