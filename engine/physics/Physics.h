@@ -15,7 +15,8 @@ public:
     /// Rays longer than this are cut to it.
     static constexpr float MaxRayDistance = 10000.0f;
 
-    /// The nearest non-trigger collider on `layerMask` along the ray, within `maxDistance`.
+    /// The nearest non-trigger collider on `layerMask` along the ray, within `maxDistance`. A ray
+    /// that starts inside a collider does not hit that collider.
     static std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
                                              float maxDistance = MaxRayDistance,
                                              int layerMask = DefaultRaycastLayers);

@@ -104,6 +104,3 @@ void PhysicsWorld::BuildPending() {
 int PhysicsWorld::colliderCount() const {
     return static_cast<int>(impl_->colliders.size());
 }
-int PhysicsWorld::bodyCount() const {
-    return static_cast<int>(impl_->bodies.size());
-}

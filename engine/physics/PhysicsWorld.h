@@ -60,7 +60,6 @@ public:
     void BuildPending();
 
     int colliderCount() const;
-    int bodyCount() const;
 
 private:
     struct Impl;

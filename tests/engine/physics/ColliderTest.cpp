@@ -40,6 +40,9 @@ struct ShapeCase {
     std::function<void(GameObject&)> add;
     float expectedTop;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShapeTest : public ColliderTest, public ::testing::WithParamInterface<ShapeCase> {};
 

@@ -96,6 +96,9 @@ struct PairCase {
     bool targetIsTrigger;
     int expectedEnters;
 };
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Carries its object through the target along z: by transform, by MovePosition or by velocity.
 class Carrier : public Behaviour {

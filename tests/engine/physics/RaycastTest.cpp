@@ -22,7 +22,7 @@ TEST_F(RaycastTest, HitReportsDistancePointNormalAndCollider) {
 }
 
 TEST_F(RaycastTest, LayerMaskFiltersColliders) {
-    ASSERT_TRUE(LayerMask::NameToLayer("Ground") >= 0 || LayerMask::SetLayerName(8, "Ground"));
+    ASSERT_TRUE(LayerMask::NameToLayer("Ground") >= 0 || LayerMask::SetLayerName(6, "Ground"));
     const int ground = LayerMask::NameToLayer("Ground");
     Load([&](Scene& s) {
         Box(s, "Wall", {0.0f, 0.0f, 3.0f}).layer = 0;
@@ -110,11 +110,11 @@ TEST(LayerMaskNames, DefaultsLookupsAndUserLayers) {
     EXPECT_EQ(LayerMask::LayerToName(4), "Water");
     EXPECT_EQ(LayerMask::LayerToName(40), "");
 
-    EXPECT_TRUE(LayerMask::SetLayerName(31, "Top"));
-    EXPECT_EQ(LayerMask::NameToLayer("Top"), 31);
-    EXPECT_EQ(LayerMask::GetMask("Default", "Top", "No Such Layer"), static_cast<int>(1u | (1u << 31)));
+    EXPECT_TRUE(LayerMask::SetLayerName(31, "Scenery"));
+    EXPECT_EQ(LayerMask::NameToLayer("Scenery"), 31);
+    EXPECT_EQ(LayerMask::GetMask("Default", "Scenery", "No Such Layer"), static_cast<int>(1u | (1u << 31)));
     EXPECT_FALSE(LayerMask::SetLayerName(0, "Renamed"));
-    EXPECT_FALSE(LayerMask::SetLayerName(30, "Top"));
+    EXPECT_FALSE(LayerMask::SetLayerName(30, "Scenery"));
     EXPECT_FALSE(LayerMask::SetLayerName(32, "Beyond"));
     EXPECT_EQ(LayerMask::LayerToName(0), "Default");
     Debug::SetConsoleEnabled(true);

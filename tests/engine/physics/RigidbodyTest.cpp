@@ -19,6 +19,9 @@ struct ForceCase {
     ForceMode mode;
     float expected;  // velocity after one step of 10 units on a 2 kg body
 };
+void PrintTo(const ForceCase& c, std::ostream* os) {
+    *os << "mode " << static_cast<int>(c.mode);
+}
 
 class ForceModeTest : public RigidbodyTest, public ::testing::WithParamInterface<ForceCase> {};
 
@@ -145,5 +148,35 @@ TEST_F(RigidbodyTest, KinematicBodyIsMovedNotPushed) {
     EXPECT_GT(free->position().x, 0.5f);
     EXPECT_GT(free->velocity().x, 1.0f);
     EXPECT_NEAR(mover->body->velocity().x, 5.0f, 1e-3f);
+}
+// Turns its kinematic body by one degree per step about y.
+class Turntable : public Behaviour {
+protected:
+    void FixedUpdate() override {
+        auto* rb = GetComponent<Rigidbody>();
+        rb->MoveRotation(rb->rotation() * Quat::AngleAxis(1.0f, Vec3::up));
+    }
+};
+
+TEST_F(RigidbodyTest, MoveRotationTurnsAKinematicBodyAndGivesItsSpin) {
+    Load([&](Scene& s) {
+        GameObject& g = Box(s, "Turntable", Vec3::zero);
+        body = &Body(g);
+        body->isKinematic = true;
+        g.AddComponent<Turntable>();
+    });
+    StepFixed(30);
+    EXPECT_NEAR(body->transform().eulerAngles().y, 30.0f, 1e-3f);
+    EXPECT_NEAR(body->angularVelocity().y, Mathf::Deg2Rad / kStep, 1e-3f);
+    EXPECT_EQ(body->position(), Vec3::zero) << "gravity does not move a kinematic body";
+}
+
+TEST_F(RigidbodyTest, MovePositionPlacesAMovingBodyAndKeepsItsVelocity) {
+    LoadBody(1.0f);
+    body->SetVelocity({0.0f, 0.0f, 2.0f});
+    body->MovePosition({5.0f, 0.0f, 0.0f});
+    StepFixed();
+    EXPECT_NEAR(glm::distance(body->position(), Vector3(5.0f, 0.0f, 2.0f * kStep)), 0.0f, 1e-5f);
+    EXPECT_NEAR(body->velocity().z, 2.0f, 1e-5f);
 }
 }  // namespace
