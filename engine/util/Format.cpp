@@ -76,8 +76,7 @@ std::string_view& Separator() {
 
 // Drops the sign of a text whose digits are all zero ("-0.00" -> "0.00").
 std::string WithoutNegativeZero(std::string text) {
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     return text;
 }
 

@@ -2,9 +2,17 @@
 
 #include <cmath>
 
-WorldFixture::WorldFixture() { Debug::SetConsoleEnabled(false); }
+#include "engine/prefs/Prefs.h"
 
-WorldFixture::~WorldFixture() { Debug::SetConsoleEnabled(true); }
+WorldFixture::WorldFixture() {
+    Debug::SetConsoleEnabled(false);
+    Prefs::UseMemory();  // every test starts from a fresh profile and never touches a real one
+}
+
+WorldFixture::~WorldFixture() {
+    Prefs::Close();
+    Debug::SetConsoleEnabled(true);
+}
 
 void WorldFixture::Load(const std::function<void(Scene&)>& build) { world.LoadSceneNow("Test", build); }
 
