@@ -39,7 +39,8 @@ void MeasureFrames(benchmark::State& state, const std::function<void(World&)>& l
         renderer.Finish();
     }
     state.counters["draw_calls"] = RenderStats::lastFrame().drawCalls;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_ShowcaseFrame(benchmark::State& state) {

@@ -27,6 +27,8 @@
 
 namespace {
 constexpr float kRingRadius = 7.0f;
+// The see-through dark backing of the UI panels.
+constexpr Color kPlate{0.05f, 0.08f, 0.12f, 0.58f};
 
 std::shared_ptr<Material> Paint(uint32_t hex, uint32_t glow = 0) {
     auto m = std::make_shared<Material>(Color::Hex(hex));
@@ -34,8 +36,8 @@ std::shared_ptr<Material> Paint(uint32_t hex, uint32_t glow = 0) {
     return m;
 }
 
-GameObject& Solid(Scene& scene, std::string name, Mesh mesh, std::shared_ptr<Material> material, Vector3 position,
-                  Vector3 euler = Vec3::zero, Transform* parent = nullptr) {
+GameObject& Solid(Scene& scene, std::string name, Mesh mesh, std::shared_ptr<Material> material,
+                  Vector3 position, Vector3 euler = Vec3::zero, Transform* parent = nullptr) {
     GameObject& g = scene.Create(std::move(name), parent);
     g.transform().SetLocalPosition(position);
     g.transform().SetLocalEulerAngles(euler);
@@ -45,7 +47,8 @@ GameObject& Solid(Scene& scene, std::string name, Mesh mesh, std::shared_ptr<Mat
 }
 
 // Shares one mesh and material between copies, so they draw as one batch.
-GameObject& Copy(Scene& scene, std::string name, const GameObject& of, Vector3 position, Vector3 euler = Vec3::zero) {
+GameObject& Copy(Scene& scene, std::string name, const GameObject& of, Vector3 position,
+                 Vector3 euler = Vec3::zero) {
     GameObject& g = scene.Create(std::move(name));
     g.transform().SetPosition(position);
     g.transform().SetEulerAngles(euler);
@@ -96,7 +99,8 @@ protected:
         AimSun();
     }
     void Update() override {
-        fps_ = Mathf::Lerp(fps_, Time::unscaledDeltaTime > 0.0f ? 1.0f / Time::unscaledDeltaTime : 0.0f, 0.1f);
+        fps_ =
+            Mathf::Lerp(fps_, Time::unscaledDeltaTime > 0.0f ? 1.0f / Time::unscaledDeltaTime : 0.0f, 0.1f);
         const RenderStats& r = RenderStats::lastFrame();
         stats->text = fmt::format("{:.0f} fps   {} draw calls   {} meshes", fps_, r.drawCalls, r.meshesDrawn);
         gauge->fillAmount = 0.5f + 0.45f * std::sin(static_cast<float>(Time::time) * 0.9f);
@@ -115,32 +119,45 @@ PostEffect& BuildWorld(Scene& scene, ShowcaseHud& hud) {
     RenderSettings::Reset();
     RenderSettings::current().fogStartDistance = 35.0f;
     RenderSettings::current().fogEndDistance = 170.0f;
-    Solid(scene, "Ground", Primitives::Plane(400.0f, 400.0f, 16, Color::Hex(0x7dbb5a)), Paint(0xffffff), Vec3::zero).layer =
-        kGroundLayer;
-    Solid(scene, "Ring", Primitives::Cylinder(kRingRadius + 2.2f, 0.04f, 40), Paint(0x4a4f57), {0, 0.02f, 0}).layer =
-        kGroundLayer;
-    Solid(scene, "Infield", Primitives::Cylinder(kRingRadius - 2.0f, 0.06f, 32), Paint(0x8fcf62), {0, 0.03f, 0});
+    // The flat ground only receives shadows: drawing it into the shadow map would cost much and add nothing.
+    for (GameObject* flat :
+         {&Solid(scene, "Ground", Primitives::Plane(400.0f, 400.0f, 16, Color::Hex(0x7dbb5a)),
+                 Paint(0xffffff), Vec3::zero),
+          &Solid(scene, "Ring", Primitives::Cylinder(kRingRadius + 2.2f, 0.04f, 40), Paint(0x4a4f57),
+                 {0, 0.02f, 0}),
+          &Solid(scene, "Infield", Primitives::Cylinder(kRingRadius - 2.0f, 0.06f, 32), Paint(0x8fcf62),
+                 {0, 0.03f, 0})}) {
+        flat->layer = kGroundLayer;
+        flat->GetComponent<MeshRenderer>()->castShadows = false;
+    }
 
-    GameObject& cone = Solid(scene, "Cone", Primitives::Cylinder(0.25f, 0.7f, 8), Paint(0xff7a1a), {0, 0.35f, 0});
+    GameObject& cone =
+        Solid(scene, "Cone", Primitives::Cylinder(0.25f, 0.7f, 8), Paint(0xff7a1a), {0, 0.35f, 0});
     cone.transform().SetPosition({kRingRadius + 2.6f, 0.35f, 0.0f});
     for (int i = 1; i < 10; ++i) {
         float a = static_cast<float>(i) * 0.62f;
-        Copy(scene, "Cone", cone, {std::sin(a) * (kRingRadius + 2.6f), 0.35f, std::cos(a) * (kRingRadius + 2.6f)});
+        Copy(scene, "Cone", cone,
+             {std::sin(a) * (kRingRadius + 2.6f), 0.35f, std::cos(a) * (kRingRadius + 2.6f)});
     }
-    GameObject& crate = Solid(scene, "Crate", Primitives::Box({1.2f, 1.2f, 1.2f}), Paint(0xc8914a), {-3.0f, 0.6f, 1.0f});
+    GameObject& crate =
+        Solid(scene, "Crate", Primitives::Box({1.2f, 1.2f, 1.2f}), Paint(0xc8914a), {-3.0f, 0.6f, 1.0f});
     crate.transform().SetEulerAngles({0, 20, 0});
     Copy(scene, "Crate", crate, {-1.6f, 0.6f, 1.8f}, {0, -10, 0});
     Copy(scene, "Crate", crate, {-2.4f, 1.8f, 1.4f}, {0, 35, 0});
-    Solid(scene, "Ramp", Primitives::Box({3.0f, 0.3f, 4.0f}), Paint(0x6f86a8), {3.0f, 0.5f, 2.0f}, {-14, 0, 0});
-    Solid(scene, "Wall", Primitives::Box({0.6f, 2.6f, 9.0f}), Paint(0xd94f4f), {-11.5f, 1.3f, 6.0f}, {0, 25, 0});
+    Solid(scene, "Ramp", Primitives::Box({3.0f, 0.3f, 4.0f}), Paint(0x6f86a8), {3.0f, 0.5f, 2.0f},
+          {-14, 0, 0});
+    Solid(scene, "Wall", Primitives::Box({0.6f, 2.6f, 9.0f}), Paint(0xd94f4f), {-11.5f, 1.3f, 6.0f},
+          {0, 25, 0});
 
-    GameObject& trunk = Solid(scene, "Trunk", Primitives::Cylinder(0.25f, 2.0f, 6), Paint(0x7a5234), {0, 1.0f, 0});
+    GameObject& trunk =
+        Solid(scene, "Trunk", Primitives::Cylinder(0.25f, 2.0f, 6), Paint(0x7a5234), {0, 1.0f, 0});
     GameObject& crown = Solid(scene, "Crown", Primitives::Sphere(1.4f, 7, 5), Paint(0x3f8f3a), {0, 2.8f, 0});
     GameObject& rock = Solid(scene, "Rock", Primitives::Sphere(0.9f, 6, 4), Paint(0x9a9a92), {0, 0.3f, 0});
     trunk.transform().SetPosition({-8.0f, 1.0f, 14.0f});
     crown.transform().SetPosition({-8.0f, 2.8f, 14.0f});
     rock.transform().SetPosition({9.0f, 0.3f, 12.0f});
-    const Vector3 trees[] = {{-3, 0, 18}, {4, 0, 20}, {12, 0, 15}, {-15, 0, 10}, {16, 0, 6}, {-13, 0, 22}, {8, 0, 26}};
+    const Vector3 trees[] = {{-3, 0, 18}, {4, 0, 20},   {12, 0, 15}, {-15, 0, 10},
+                             {16, 0, 6},  {-13, 0, 22}, {8, 0, 26}};
     for (const Vector3& t : trees) {
         Copy(scene, "Trunk", trunk, t + Vector3(0, 1.0f, 0));
         Copy(scene, "Crown", crown, t + Vector3(0, 2.8f, 0), {0, t.x * 20.0f, 0});
@@ -153,9 +170,12 @@ PostEffect& BuildWorld(Scene& scene, ShowcaseHud& hud) {
     car.layer = kCarLayer;
     auto& driver = car.AddComponent<ShowcaseDriver>();
     Transform* body = &car.transform();
-    Solid(scene, "Body", Primitives::Box({1.8f, 0.55f, 4.0f}), Paint(0xe23b3b), {0, 0.6f, 0}, Vec3::zero, body);
-    Solid(scene, "Cabin", Primitives::Box({1.5f, 0.5f, 2.0f}), Paint(0x30343c), {0, 1.1f, -0.3f}, Vec3::zero, body);
-    Solid(scene, "Lights", Primitives::Box({1.4f, 0.15f, 0.05f}), Paint(0xfff2b0, 0xffe27a), {0, 0.7f, 2.02f}, Vec3::zero, body);
+    Solid(scene, "Body", Primitives::Box({1.8f, 0.55f, 4.0f}), Paint(0xe23b3b), {0, 0.6f, 0}, Vec3::zero,
+          body);
+    Solid(scene, "Cabin", Primitives::Box({1.5f, 0.5f, 2.0f}), Paint(0x30343c), {0, 1.1f, -0.3f}, Vec3::zero,
+          body);
+    Solid(scene, "Lights", Primitives::Box({1.4f, 0.15f, 0.05f}), Paint(0xfff2b0, 0xffe27a), {0, 0.7f, 2.02f},
+          Vec3::zero, body);
     auto tyre = std::make_shared<Mesh>(Primitives::Cylinder(0.38f, 0.3f, 10, Color::Hex(0x222222)));
     auto rubber = Paint(0xffffff);
     for (float x : {-0.95f, 0.95f})
@@ -191,7 +211,8 @@ PostEffect& BuildWorld(Scene& scene, ShowcaseHud& hud) {
     hud.sparks = sparks.GetComponent<ParticleSystem>();
 
     // The gem sits behind the wall from the camera, on the overlay layer, so it shows on top.
-    GameObject& gem = Solid(scene, "Gem", Primitives::Sphere(0.7f, 6, 3), Paint(0x4fd8ff, 0x2a9fd0), {-12.1f, 1.1f, 7.1f});
+    GameObject& gem =
+        Solid(scene, "Gem", Primitives::Sphere(0.7f, 6, 3), Paint(0x4fd8ff, 0x2a9fd0), {-12.1f, 1.1f, 7.1f});
     gem.layer = kTopLayer;
     gem.transform().SetLocalScale({1.0f, 1.5f, 1.0f});
     hud.gem = &gem.transform();
@@ -221,17 +242,21 @@ PostEffect& BuildWorld(Scene& scene, ShowcaseHud& hud) {
 
 void BuildUi(Scene& scene, ShowcaseHud& hud, PostEffect& post) {
     UiNode canvas = MakeCanvas(scene, "HUD");
-    canvas.Child("Title").At({0, 1}, {32, -24}, {700, 56}, {0, 1}).Label("Sideslip", 44, Color::white, TextAnchor::MiddleLeft, true);
-    canvas.Child("Subtitle")
-        .At({0, 1}, {34, -78}, {760, 34}, {0, 1})
+    UiNode heading = canvas.Child("Heading").At({0, 1}, {24, -24}, {720, 104}, {0, 1});
+    heading.Box(kPlate, 16.0f).raycastTarget = false;
+    heading.Child("Title")
+        .At({0, 1}, {20, -8}, {600, 56}, {0, 1})
+        .Label("Sideslip", 44, Color::white, TextAnchor::MiddleLeft, true);
+    heading.Child("Subtitle")
+        .At({0, 0}, {22, 10}, {680, 34}, {0, 0})
         .Label("low-poly  ·  flat shading  ·  soft shadows  ·  fog  ·  bloom", 22, Color(1, 1, 1, 0.85f),
                TextAnchor::MiddleLeft);
     UiNode statsBox = canvas.Child("Stats").At({1, 1}, {-24, -24}, {430, 46}, {1, 1});
-    statsBox.Box(Color(0.05f, 0.08f, 0.12f, 0.55f), 12.0f);
+    statsBox.Box(kPlate, 12.0f);
     hud.stats = &statsBox.Child("Text").Fill(10).Label("", 22, Color::Hex(0xd6f0ff), TextAnchor::MiddleRight);
 
     UiNode gaugeBack = canvas.Child("Gauge").At({1, 1}, {-70, -130}, {92, 92});
-    gaugeBack.Box(Color(0.05f, 0.08f, 0.12f, 0.55f), 46.0f).raycastTarget = false;
+    gaugeBack.Box(kPlate, 46.0f).raycastTarget = false;
     Image& gauge = gaugeBack.Child("Fill").Fill(6).Box(Color::Hex(0xffc531), 40.0f);
     gauge.fillMethod = FillMethod::Radial360;
     gauge.raycastTarget = false;
@@ -239,8 +264,10 @@ void BuildUi(Scene& scene, ShowcaseHud& hud, PostEffect& post) {
     gaugeBack.Child("Hub").Fill(20).Box(Color::Hex(0x1b2430), 26.0f).raycastTarget = false;
 
     UiNode panel = canvas.Child("Sun Panel").At({0, 0}, {24, 24}, {420, 110}, {0, 0});
-    panel.Box(Color(0.05f, 0.08f, 0.12f, 0.6f), 16.0f).raycastTarget = false;
-    panel.Child("Label").At({0, 1}, {20, -10}, {380, 36}, {0, 1}).Label("Sun height", 24, Color::white, TextAnchor::MiddleLeft);
+    panel.Box(kPlate, 16.0f).raycastTarget = false;
+    panel.Child("Label")
+        .At({0, 1}, {20, -10}, {380, 36}, {0, 1})
+        .Label("Sun height", 24, Color::white, TextAnchor::MiddleLeft);
     UiNode track = panel.Child("Slider").At({0.5f, 0}, {0, 30}, {370, 18}, {0.5f, 0});
     track.Box(Color(1, 1, 1, 0.25f), 9.0f);
     Image& fill = track.Child("Fill").Fill().Box(Color::Hex(0xffb347), 9.0f);
@@ -282,4 +309,6 @@ void Build(Scene& scene) {
 }
 }  // namespace
 
-void RegisterShowcaseScene() { SceneManager::Register(kShowcaseScene, kShowcaseBuildIndex, Build); }
+void RegisterShowcaseScene() {
+    SceneManager::Register(kShowcaseScene, kShowcaseBuildIndex, Build);
+}

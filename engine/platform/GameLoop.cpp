@@ -35,7 +35,8 @@ struct StopRule {
 
 int RunHeadless(World& world, const LoopOptions& options) {
     for (StopRule stop{options}; !stop.Reached(); ++stop.frames) world.Frame(kHeadlessFrame);
-    if (!options.screenshot.empty() && !SaveOffscreenScreenshot(world, options.screenshot)) return kExitScreenshotFailed;
+    if (!options.screenshot.empty() && !SaveOffscreenScreenshot(world, options.screenshot))
+        return kExitScreenshotFailed;
     return 0;
 }
 
@@ -58,8 +59,9 @@ int RunWindowed(World& world, const LoopOptions& options) {
         world.Frame(std::clamp(dt, 0.0f, kLongestFrame));
         window->Swap();
         if (Screen::targetFrameRate > 0)
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(1.0 / Screen::targetFrameRate)));
+            std::this_thread::sleep_until(start +
+                                          std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(1.0 / Screen::targetFrameRate)));
     }
     int code = 0;
     if (!options.screenshot.empty()) {

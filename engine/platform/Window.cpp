@@ -24,14 +24,16 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         return nullptr;
     };
     // Without a display SDL tries every driver and prints its own noise; say it once instead.
-    if (!options.offscreen && !HasDisplay()) return fail("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+    if (!options.offscreen && !HasDisplay())
+        return fail("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
     if (options.offscreen)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(SDL_GetError());
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -39,9 +41,10 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
 
     std::shared_ptr<Window> w(new Window());
     w->offscreen_ = options.offscreen;
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
     if (!w->window_) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -49,7 +52,8 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        std::string why = std::string("no OpenGL ") + (options.gles ? "ES 3.0" : "3.3 core") + " context: " + SDL_GetError();
+        std::string why = std::string("no OpenGL ") + (options.gles ? "ES 3.0" : "3.3 core") +
+                          " context: " + SDL_GetError();
         SDL_DestroyWindow(w->window_);
         w->window_ = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -73,7 +77,9 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void Window::ApplyFullScreen() {
     if (offscreen_ || Screen::fullScreen == fullScreenApplied_) return;
@@ -88,5 +94,6 @@ void Window::RefreshSize() {
     if (w <= 0 || h <= 0) return;  // minimised
     Screen::width = w;
     Screen::height = h;
-    Canvas::screenSize = {Canvas::kReferenceHeight * static_cast<float>(w) / static_cast<float>(h), Canvas::kReferenceHeight};
+    Canvas::screenSize = {Canvas::kReferenceHeight * static_cast<float>(w) / static_cast<float>(h),
+                          Canvas::kReferenceHeight};
 }

@@ -21,7 +21,8 @@ float Camera::aspect() {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    Matrix4x4 pose = glm::translate(Matrix4x4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+    Matrix4x4 pose =
+        glm::translate(Matrix4x4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
     return glm::inverse(pose);
 }
 

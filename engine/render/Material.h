@@ -24,5 +24,6 @@ public:
     bool twoSided = false;
 
     Material() = default;
-    explicit Material(const Color& c, std::string materialName = {}) : name(std::move(materialName)), color(c) {}
+    explicit Material(const Color& c, std::string materialName = {})
+        : name(std::move(materialName)), color(c) {}
 };

@@ -49,7 +49,8 @@ Mesh Mesh::Combine(const std::vector<CombineInstance>& parts) {
         for (size_t i = 0; i < m.vertices.size(); ++i) {
             out.vertices.push_back(Vector3(p.transform * Vector4(m.vertices[i], 1.0f)));
             if (anyNormals)
-                out.normals.push_back(i < m.normals.size() ? Vec3::Normalized(normalMatrix * m.normals[i]) : Vec3::up);
+                out.normals.push_back(i < m.normals.size() ? Vec3::Normalized(normalMatrix * m.normals[i])
+                                                           : Vec3::up);
             if (anyColors) out.colors.push_back(i < m.colors.size() ? m.colors[i] : Color::white);
             if (anyUv) out.uv.push_back(i < m.uv.size() ? m.uv[i] : Vector2(0.0f));
         }

@@ -19,7 +19,9 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime);
+}
 
 void ParticleSystem::Play() {
     if (playing_) return;
@@ -29,9 +31,13 @@ void ParticleSystem::Play() {
     lastEmitterPosition_ = simulationSpace == SimulationSpace::World ? transform().position() : Vec3::zero;
 }
 
-void ParticleSystem::Stop() { playing_ = emitting_ = false; }
+void ParticleSystem::Stop() {
+    playing_ = emitting_ = false;
+}
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     Vector3 at = simulationSpace == SimulationSpace::World ? transform().position() : Vec3::zero;

@@ -86,14 +86,13 @@ public:
     /// In world space, or in the object's space when simulating locally.
     const std::vector<Particle>& particles() const { return particles_; }
 
-    /// Advances by `dt` seconds; the per-frame update calls it with the frame's game time.
-    void Simulate(float dt);
-
 protected:
     void OnEnable() override;
     void Update() override;
 
 private:
+    /// Advances by `dt` seconds of game time.
+    void Simulate(float dt);
     void Spawn(const Vector3& emitterPosition, float ageOffset);
     /// Bursts due in [from, to) of the cycle.
     void FireBursts(float from, float to, const Vector3& at);

@@ -53,8 +53,10 @@ Mesh Plane(float width, float depth, int cells, const Color& color) {
     float cw = width / static_cast<float>(cells), cd = depth / static_cast<float>(cells);
     for (int i = 0; i < cells; ++i)
         for (int j = 0; j < cells; ++j) {
-            float x0 = -width * 0.5f + cw * static_cast<float>(i), z0 = -depth * 0.5f + cd * static_cast<float>(j);
-            AddFace(m, {{x0, 0, z0}, {x0, 0, z0 + cd}, {x0 + cw, 0, z0 + cd}, {x0 + cw, 0, z0}}, Vec3::up, color);
+            float x0 = -width * 0.5f + cw * static_cast<float>(i),
+                  z0 = -depth * 0.5f + cd * static_cast<float>(j);
+            AddFace(m, {{x0, 0, z0}, {x0, 0, z0 + cd}, {x0 + cw, 0, z0 + cd}, {x0 + cw, 0, z0}}, Vec3::up,
+                    color);
         }
     return m;
 }

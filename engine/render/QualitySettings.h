@@ -15,9 +15,12 @@ public:
     /// Side of the square shadow map in texels.
     static int ShadowMapSize(ShadowResolution r) {
         switch (r) {
-            case ShadowResolution::Low: return 1024;
-            case ShadowResolution::Medium: return 2048;
-            case ShadowResolution::High: return 4096;
+            case ShadowResolution::Low:
+                return 1024;
+            case ShadowResolution::Medium:
+                return 2048;
+            case ShadowResolution::High:
+                return 4096;
         }
         return 2048;
     }

@@ -10,7 +10,9 @@ std::map<std::string, std::shared_ptr<Texture2D>>& Registry() {
     return textures;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
+}
 }  // namespace
 
 Texture2D::Texture2D(int w, int h, const Color& fill) : width(w), height(h) {
@@ -27,14 +29,6 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
     p[2] = ToByte(c.b);
     p[3] = ToByte(c.a);
     ++version_;
-}
-
-Color Texture2D::GetPixel(int x, int y) const {
-    if (pixels.empty()) return Color::clear;
-    x = Mathf::Clamp(x, 0, width - 1);
-    y = Mathf::Clamp(y, 0, height - 1);
-    const uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture2D::Register(const std::string& name, std::shared_ptr<Texture2D> texture) {

@@ -23,7 +23,6 @@ public:
     Texture2D(int w, int h, const Color& fill = Color::white);
 
     void SetPixel(int x, int y, const Color& c);
-    Color GetPixel(int x, int y) const;
 
     /// Like Mesh: grows at every change through SetPixel; call MarkModified after direct edits.
     unsigned long long version() const { return version_; }

@@ -58,7 +58,9 @@ void main() {
 }
 )";
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
+}
 
 // Two triangles over four corners, each corner in its own colour.
 void Quad(std::vector<EffectsPass::Vertex>& out, const Vector3 corners[4], const Color colors[4]) {
@@ -66,7 +68,8 @@ void Quad(std::vector<EffectsPass::Vertex>& out, const Vector3 corners[4], const
     static const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) {
         const Color& c = colors[i];
-        out.push_back({{corners[i].x, corners[i].y, corners[i].z}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
+        out.push_back({{corners[i].x, corners[i].y, corners[i].z},
+                       {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
                        {uvs[i][0], uvs[i][1]}});
     }
 }
@@ -79,7 +82,8 @@ struct Sprite {
 
 void AddParticles(const ParticleSystem& ps, const View& view, const Vector3& camRight, const Vector3& camUp,
                   std::vector<Sprite>& out) {
-    Matrix4x4 toWorld = ps.simulationSpace == SimulationSpace::Local ? ps.transform().localToWorldMatrix() : Matrix4x4(1.0f);
+    Matrix4x4 toWorld =
+        ps.simulationSpace == SimulationSpace::Local ? ps.transform().localToWorldMatrix() : Matrix4x4(1.0f);
     bool hasSizeCurve = !ps.sizeOverLifetime.keys.empty();
     for (const Particle& p : ps.particles()) {
         float t = p.age / p.lifetime;
@@ -89,7 +93,8 @@ void AddParticles(const ParticleSystem& ps, const View& view, const Vector3& cam
         Sprite s{{}, color, glm::distance(at, view.position)};
         if (ps.renderMode == ParticleRenderMode::Stretched) {
             Vector3 vel = Vector3(toWorld * Vector4(p.velocity, 0.0f));
-            Vector3 along = glm::length(vel) > 1e-4f ? vel * ps.lengthScale + glm::normalize(vel) * size : camRight * size;
+            Vector3 along = glm::length(vel) > 1e-4f ? vel * ps.lengthScale + glm::normalize(vel) * size
+                                                     : camRight * size;
             Vector3 side = Vec3::Normalized(glm::cross(along, view.position - at)) * size * 0.5f;
             s.corners[0] = at - along - side;
             s.corners[1] = at - along + side;
@@ -106,7 +111,8 @@ void AddParticles(const ParticleSystem& ps, const View& view, const Vector3& cam
     }
 }
 
-void AddTrail(const TrailRenderer& trail, const View& view, std::vector<EffectsPass::Vertex>& out, int& segments) {
+void AddTrail(const TrailRenderer& trail, const View& view, std::vector<EffectsPass::Vertex>& out,
+              int& segments) {
     const auto& pts = trail.points();
     double now = Time::time;
     auto style = [&](const TrailPoint& p, float& width) {
@@ -184,7 +190,8 @@ void EffectsPass::Draw(const Camera& camera, const View& view, const SceneFrame&
     }
     if (trails.empty() && soft.empty() && bright.empty()) return;
     // Blended puffs far to near; additive streaks need no order.
-    std::stable_sort(soft.begin(), soft.end(), [](const Sprite& a, const Sprite& b) { return a.depth > b.depth; });
+    std::stable_sort(soft.begin(), soft.end(),
+                     [](const Sprite& a, const Sprite& b) { return a.depth > b.depth; });
     auto build = [](const std::vector<Sprite>& sprites) {
         std::vector<Vertex> v;
         v.reserve(sprites.size() * 6);

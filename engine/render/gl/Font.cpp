@@ -46,7 +46,8 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
 Font::Font(const std::string& path) : info_(std::make_unique<Info>()) {
     std::ifstream in(path, std::ios::binary);
     file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    ok_ = !file_.empty() && stbtt_InitFont(&info_->font, file_.data(), stbtt_GetFontOffsetForIndex(file_.data(), 0));
+    ok_ = !file_.empty() &&
+          stbtt_InitFont(&info_->font, file_.data(), stbtt_GetFontOffsetForIndex(file_.data(), 0));
     if (!ok_) {
         Debug::LogError("Cannot load the font " + path + "; texts will not show");
         return;
@@ -88,7 +89,8 @@ const Font::Glyph& Font::Get(uint32_t codepoint) {
     stbtt_GetCodepointHMetrics(&info_->font, cp, &advance, &bearing);
     g.advance = static_cast<float>(advance) * scale_;
     int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetCodepointSDF(&info_->font, scale_, cp, kPadding, kEdge, kDistanceScale, &w, &h, &xoff, &yoff);
+    unsigned char* sdf = stbtt_GetCodepointSDF(&info_->font, scale_, cp, kPadding, kEdge, kDistanceScale, &w,
+                                               &h, &xoff, &yoff);
     int ax = 0, ay = 0;
     if (sdf && Place(w, h, ax, ay)) {
         for (int row = 0; row < h; ++row)
@@ -114,7 +116,9 @@ const Font::Glyph& Font::Get(uint32_t codepoint) {
 }
 
 float Font::Kern(uint32_t a, uint32_t b) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(a), static_cast<int>(b))) * scale_;
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(a), static_cast<int>(b))) *
+           scale_;
 }
 
 float Font::Measure(std::string_view line, float size) {
@@ -138,11 +142,13 @@ std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
-        std::string_view para = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view para =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         size_t lineStart = 0, lastSpace = std::string_view::npos;
         for (size_t i = 0; i <= para.size(); ++i) {
             if (i < para.size() && para[i] != ' ') continue;
-            if (lastSpace != std::string_view::npos && Measure(para.substr(lineStart, i - lineStart), size) > rect.width) {
+            if (lastSpace != std::string_view::npos &&
+                Measure(para.substr(lineStart, i - lineStart), size) > rect.width) {
                 lines.push_back(para.substr(lineStart, lastSpace - lineStart));
                 lineStart = lastSpace + 1;
             }
@@ -155,17 +161,25 @@ std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect
 
     float lineHeight = (ascent_ - descent_ + lineGap_) * k;
     float block = lineHeight * static_cast<float>(lines.size()) - lineGap_ * k;
-    int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;  // TextAnchor runs upper-left to lower-right
-    float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + block) * 0.5f : rect.y + block;
+    int column = static_cast<int>(anchor) % 3,
+        row = static_cast<int>(anchor) / 3;  // TextAnchor runs upper-left to lower-right
+    float top = row == 0   ? rect.y + rect.height
+                : row == 1 ? rect.y + (rect.height + block) * 0.5f
+                           : rect.y + block;
     float baseline = top - ascent_ * k;
     for (std::string_view line : lines) {
         float width = Measure(line, size);
-        float pen = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - width) * 0.5f : rect.x + rect.width - width;
+        float pen = column == 0   ? rect.x
+                    : column == 1 ? rect.x + (rect.width - width) * 0.5f
+                                  : rect.x + rect.width - width;
         std::vector<uint32_t> cps = DecodeUtf8(line);
         for (size_t i = 0; i < cps.size(); ++i) {
             const Glyph& g = Get(cps[i]);
             if (g.visible)
-                quads.push_back({{pen + g.x0 * k, baseline + g.y0 * k}, {pen + g.x1 * k, baseline + g.y1 * k}, {g.u0, g.v0}, {g.u1, g.v1}});
+                quads.push_back({{pen + g.x0 * k, baseline + g.y0 * k},
+                                 {pen + g.x1 * k, baseline + g.y1 * k},
+                                 {g.u0, g.v0},
+                                 {g.u1, g.v1}});
             pen += g.advance * k;
             if (i + 1 < cps.size()) pen += Kern(cps[i], cps[i + 1]) * k;
         }
@@ -186,7 +200,8 @@ GLuint Font::texture() {
     if (dirty_ && ok_) {
         glBindTexture(GL_TEXTURE_2D, texture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, atlas_.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas_.data());
         dirty_ = false;
     }
     return texture_;

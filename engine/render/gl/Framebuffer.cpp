@@ -2,7 +2,9 @@
 
 #include "engine/core/Debug.h"
 
-Framebuffer::~Framebuffer() { Free(); }
+Framebuffer::~Framebuffer() {
+    Free();
+}
 
 void Framebuffer::Free() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);

@@ -18,6 +18,10 @@ void Elements(GLenum mode, GLsizei count, GLsizei instances) {
     ++drawCalls;
 }
 
-int count() { return drawCalls; }
-void ResetCount() { drawCalls = 0; }
+int count() {
+    return drawCalls;
+}
+void ResetCount() {
+    drawCalls = 0;
+}
 }  // namespace GlDraw

@@ -32,6 +32,6 @@ void AppendBatches(const std::vector<const MeshItem*>& items, bool merge, MeshCa
 
 void InstanceBuffer::Upload(const std::vector<Matrix4x4>& matrices) {
     glBindBuffer(GL_ARRAY_BUFFER, id_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(Matrix4x4)), matrices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(Matrix4x4)),
+                 matrices.data(), GL_STREAM_DRAW);
 }

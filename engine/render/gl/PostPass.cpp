@@ -70,11 +70,15 @@ void main() {
 }  // namespace
 
 PostPass::PostPass()
-    : bright_("bloom bright", kVertex, kBright), blur_("bloom blur", kVertex, kBlur), composite_("composite", kVertex, kComposite) {
+    : bright_("bloom bright", kVertex, kBright),
+      blur_("bloom blur", kVertex, kBlur),
+      composite_("composite", kVertex, kComposite) {
     glGenVertexArrays(1, &emptyVao_);
 }
 
-PostPass::~PostPass() { glDeleteVertexArrays(1, &emptyVao_); }
+PostPass::~PostPass() {
+    glDeleteVertexArrays(1, &emptyVao_);
+}
 
 void PostPass::FullScreen() {
     glBindVertexArray(emptyVao_);
@@ -94,7 +98,8 @@ void PostPass::Composite(const Framebuffer& scene, const PostEffect* effect, int
         bloomA_.Bind();
         bright_.Use();
         bright_.Set("uSource", 0);
-        bright_.Set("uTexel", Vector2(1.0f / static_cast<float>(scene.width()), 1.0f / static_cast<float>(scene.height())));
+        bright_.Set("uTexel", Vector2(1.0f / static_cast<float>(scene.width()),
+                                      1.0f / static_cast<float>(scene.height())));
         bright_.Set("uThreshold", effect->bloomThreshold);
         glBindTexture(GL_TEXTURE_2D, scene.texture());
         FullScreen();

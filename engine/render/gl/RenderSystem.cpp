@@ -20,7 +20,7 @@
 namespace {
 // Released GPU meshes and textures are collected this often.
 constexpr long long kSweepEvery = 300;
-}
+}  // namespace
 
 RenderSystem::RenderSystem(World& world, std::shared_ptr<void> context)
     : world_(world),
@@ -88,8 +88,11 @@ void RenderSystem::DrawCameras(const SceneFrame& frame, float aspect, RenderStat
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
             }
-            case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-            case CameraClearFlags::Nothing: break;
+            case CameraClearFlags::Depth:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
         }
         glDepthMask(GL_TRUE);
         scene_->DrawMeshes(*camera, view, frame, shadow, *meshes_, *textures_, *instances_, stats);
@@ -97,7 +100,9 @@ void RenderSystem::DrawCameras(const SceneFrame& frame, float aspect, RenderStat
     }
 }
 
-void RenderSystem::Finish() const { glFinish(); }
+void RenderSystem::Finish() const {
+    glFinish();
+}
 
 Picture RenderSystem::ReadPixels() const {
     Picture p;
@@ -117,7 +122,8 @@ Picture RenderSystem::ReadPixels() const {
 
 bool WritePng(const std::string& path, const Picture& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
-        !stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4)) {
+        !stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(),
+                        picture.width * 4)) {
         Debug::LogError("Cannot write the screenshot " + path);
         return false;
     }

@@ -17,9 +17,11 @@ void AddMesh(SceneFrame& f, GameObject& g, const MeshRenderer& r) {
     if (!filter || !filter->mesh || !r.material || filter->mesh->triangles.empty()) return;
     Matrix4x4 model = g.transform().localToWorldMatrix();
     const Bounds& b = filter->mesh->bounds();
-    Vector3 scale{glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))};
+    Vector3 scale{glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                  glm::length(Vector3(model[2]))};
     Vector3 center = Vector3(model * Vector4(b.center, 1.0f));
-    f.meshes.push_back({&r, filter->mesh, r.material, model, g.layer, center, glm::length(b.extents * scale)});
+    f.meshes.push_back(
+        {&r, filter->mesh, r.material, model, g.layer, center, glm::length(b.extents * scale)});
 }
 }  // namespace
 
@@ -46,7 +48,8 @@ SceneFrame SceneFrame::Gather(Scene& scene) {
             }
         }
     }
-    std::stable_sort(f.cameras.begin(), f.cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(f.cameras.begin(), f.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     f.post = anyPost;
     if (!f.cameras.empty())
         if (auto* own = f.cameras.front()->GetComponent<PostEffect>(); own && own->enabled()) f.post = own;

@@ -65,10 +65,12 @@ float Sunlit(float distance) {
     if (uShadowMode == 1) {
         lit = texture(uShadowMap, p);
     } else {
-        for (int x = -1; x <= 1; ++x)
-            for (int y = -1; y <= 1; ++y)
-                lit += texture(uShadowMap, p + vec3(vec2(x, y) * uShadowTexel * 1.5, 0.0));
-        lit /= 9.0;
+        // Four filtered taps, each already a 2x2 comparison: a soft 3x3 texel edge.
+        for (int i = 0; i < 4; ++i) {
+            vec2 offset = vec2(i & 1, i >> 1) * 2.0 - 1.0;
+            lit += texture(uShadowMap, p + vec3(offset * uShadowTexel * 0.75, 0.0));
+        }
+        lit *= 0.25;
     }
     float fade = clamp((uShadowDistance - distance) / (0.15 * uShadowDistance), 0.0, 1.0);
     return mix(1.0, lit, fade);
@@ -121,14 +123,18 @@ void main() {
 }
 )";
 
-Vector3 Rgb(const Color& c, float k = 1.0f) { return Vector3(c.r, c.g, c.b) * k; }
+Vector3 Rgb(const Color& c, float k = 1.0f) {
+    return Vector3(c.r, c.g, c.b) * k;
+}
 }  // namespace
 
 ScenePass::ScenePass() : lit_("lit", kLitVertex, kLitFragment), sky_("sky", kSkyVertex, kSkyFragment) {
     glGenVertexArrays(1, &emptyVao_);
 }
 
-ScenePass::~ScenePass() { glDeleteVertexArrays(1, &emptyVao_); }
+ScenePass::~ScenePass() {
+    glDeleteVertexArrays(1, &emptyVao_);
+}
 
 void ScenePass::DrawSky(const View& view, const SceneFrame& frame) {
     if (!sky_.Use()) return;
@@ -177,8 +183,9 @@ void ScenePass::SetFrameUniforms(const View& view, const SceneFrame& frame, cons
     glActiveTexture(GL_TEXTURE0);
 }
 
-void ScenePass::DrawMeshes(const Camera& camera, const View& view, const SceneFrame& frame, const ShadowInfo& shadow,
-                           MeshCache& meshes, TextureCache& textures, InstanceBuffer& instances, RenderStats& stats) {
+void ScenePass::DrawMeshes(const Camera& camera, const View& view, const SceneFrame& frame,
+                           const ShadowInfo& shadow, MeshCache& meshes, TextureCache& textures,
+                           InstanceBuffer& instances, RenderStats& stats) {
     std::vector<const MeshItem*> opaque, blended;
     for (const MeshItem& m : frame.meshes) {
         if (!camera.Renders(m.layer) || !view.SphereVisible(m.center, m.radius)) continue;

@@ -7,7 +7,8 @@
 namespace {
 std::string Prelude() {
     if (epoxy_is_desktop_gl()) return "#version 330 core\n";
-    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp "
+           "sampler2DShadow;\n";
 }
 
 GLuint Compile(const std::string& name, GLenum stage, std::string_view body) {
@@ -72,12 +73,24 @@ GLint ShaderProgram::Location(const char* uniform) {
     return loc;
 }
 
-void ShaderProgram::Set(const char* uniform, int v) { glUniform1i(Location(uniform), v); }
-void ShaderProgram::Set(const char* uniform, float v) { glUniform1f(Location(uniform), v); }
-void ShaderProgram::Set(const char* uniform, const Vector2& v) { glUniform2fv(Location(uniform), 1, glm::value_ptr(v)); }
-void ShaderProgram::Set(const char* uniform, const Vector3& v) { glUniform3fv(Location(uniform), 1, glm::value_ptr(v)); }
-void ShaderProgram::Set(const char* uniform, const Vector4& v) { glUniform4fv(Location(uniform), 1, glm::value_ptr(v)); }
-void ShaderProgram::Set(const char* uniform, const Color& c) { glUniform4f(Location(uniform), c.r, c.g, c.b, c.a); }
+void ShaderProgram::Set(const char* uniform, int v) {
+    glUniform1i(Location(uniform), v);
+}
+void ShaderProgram::Set(const char* uniform, float v) {
+    glUniform1f(Location(uniform), v);
+}
+void ShaderProgram::Set(const char* uniform, const Vector2& v) {
+    glUniform2fv(Location(uniform), 1, glm::value_ptr(v));
+}
+void ShaderProgram::Set(const char* uniform, const Vector3& v) {
+    glUniform3fv(Location(uniform), 1, glm::value_ptr(v));
+}
+void ShaderProgram::Set(const char* uniform, const Vector4& v) {
+    glUniform4fv(Location(uniform), 1, glm::value_ptr(v));
+}
+void ShaderProgram::Set(const char* uniform, const Color& c) {
+    glUniform4f(Location(uniform), c.r, c.g, c.b, c.a);
+}
 void ShaderProgram::Set(const char* uniform, const Matrix4x4& m) {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(m));
 }

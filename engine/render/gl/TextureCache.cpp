@@ -20,7 +20,8 @@ TextureCache::~TextureCache() {
 
 GLuint TextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
     if (!texture || texture->width <= 0 || texture->height <= 0 ||
-        texture->pixels.size() < static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4)
+        texture->pixels.size() <
+            static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4)
         return white_;
     Entry& e = entries_[texture.get()];
     if (e.owner.lock() != texture) {
@@ -45,12 +46,14 @@ void TextureCache::Upload(const Texture2D& t, Entry& e) {
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     e.levels = 1;
     for (int s = std::max(t.width, t.height); s > 1; s /= 2) ++e.levels;
     bool point = t.filterMode == FilterMode::Point;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
     GLint wrap = t.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

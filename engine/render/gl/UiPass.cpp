@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_map>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -80,7 +81,9 @@ void main() {
 }
 )";
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
+}
 
 // Scale and turn of the element and its UI ancestors, each about its own pivot, in canvas units.
 Matrix4x4 UiMatrix(const GameObject& object) {
@@ -93,7 +96,8 @@ Matrix4x4 UiMatrix(const GameObject& object) {
         Rect r = rt->rect();
         Vector3 pivot{r.x + r.width * rt->pivot.x, r.y + r.height * rt->pivot.y, 0.0f};
         Matrix4x4 local = glm::translate(Matrix4x4(1.0f), pivot) * glm::mat4_cast(t.localRotation()) *
-                          glm::scale(Matrix4x4(1.0f), t.localScale()) * glm::translate(Matrix4x4(1.0f), -pivot);
+                          glm::scale(Matrix4x4(1.0f), t.localScale()) *
+                          glm::translate(Matrix4x4(1.0f), -pivot);
         m = local * m;
     }
     return m;
@@ -106,8 +110,8 @@ struct Emitter {
     Vector2 Map(Vector2 p) const { return Vector2(toPixels * Vector4(p, 0.0f, 1.0f)); }
 
     // Four corners (bottom left first, clockwise) with their uv and local offsets.
-    void Quad(const Vector2 corners[4], const Vector2 uvs[4], const Vector2 locals[4], const Color& c, const Vector4& box,
-              const Vector4& fill) {
+    void Quad(const Vector2 corners[4], const Vector2 uvs[4], const Vector2 locals[4], const Color& c,
+              const Vector4& box, const Vector4& fill) {
         static const int order[6] = {0, 1, 2, 0, 2, 3};
         for (int i : order) {
             Vector2 p = Map(corners[i]);
@@ -125,7 +129,8 @@ void EmitImage(Emitter& e, const Image& image, const Rect& r, const Color& color
     // Pixel size of one canvas unit along the element's own axes, for crisp rounded edges.
     float kx = glm::length(Vector2(e.toPixels[0])), ky = glm::length(Vector2(e.toPixels[1]));
     float hx = r.width * 0.5f * kx, hy = r.height * 0.5f * ky;
-    const Vector2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    const Vector2 corners[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     const Vector2 locals[4] = {{-hx, -hy}, {-hx, hy}, {hx, hy}, {hx, -hy}};
     float method = image.fillMethod == FillMethod::None         ? 0.0f
@@ -190,7 +195,8 @@ void UiPass::Draw(Scene& scene, int width, int height, TextureCache& textures, R
     std::vector<Graphic*> order = UiDrawOrder(scene);
     if (order.empty() || !shader_.ok()) return;
     auto tints = ButtonTints(scene);
-    Vector2 toPixels{static_cast<float>(width) / Canvas::screenSize.x, static_cast<float>(height) / Canvas::screenSize.y};
+    Vector2 toPixels{static_cast<float>(width) / Canvas::screenSize.x,
+                     static_cast<float>(height) / Canvas::screenSize.y};
     Matrix4x4 screen = glm::scale(Matrix4x4(1.0f), Vector3(toPixels, 1.0f));
 
     struct Run {
@@ -210,7 +216,13 @@ void UiPass::Draw(Scene& scene, int width, int height, TextureCache& textures, R
         GLuint sprite = textures.white();
         size_t before = vertices.size();
         if (auto* image = dynamic_cast<Image*>(g)) {
-            if (!image->sprite.empty()) sprite = textures.Get(Texture2D::Find(image->sprite));
+            if (!image->sprite.empty()) {
+                auto texture = Texture2D::Find(image->sprite);
+                if (!texture && missingSprites_.insert(image->sprite).second)
+                    Debug::LogWarning("No texture named \"" + image->sprite +
+                                      "\"; the image shows its colour only");
+                sprite = textures.Get(texture);
+            }
             EmitImage(e, *image, r, color);
             stats.uiQuads += 1;
         } else if (auto* text = dynamic_cast<Text*>(g)) {
@@ -241,7 +253,8 @@ void UiPass::Draw(Scene& scene, int width, int height, TextureCache& textures, R
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     for (const Run& run : runs) {
         glBindTexture(GL_TEXTURE_2D, run.sprite);
         GlDraw::Arrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));

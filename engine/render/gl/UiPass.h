@@ -3,6 +3,8 @@
 /// rectangles, texts as distance-field glyphs, all in one vertex stream; a draw call is spent
 /// only where the sprite texture changes. Buttons tint their target graphic.
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/gl/Font.h"
@@ -37,4 +39,5 @@ private:
     ShaderProgram shader_;
     GLuint vao_ = 0, vbo_ = 0;
     Font regular_, bold_;
+    std::set<std::string> missingSprites_;
 };

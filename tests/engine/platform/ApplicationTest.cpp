@@ -23,21 +23,24 @@ protected:
     std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
 
     void SetUp() override {
+        Debug::SetConsoleEnabled(false);
         fs::create_directories(dir);
         std::ofstream script(dir / "xdg-open");
-        script << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > \"" << (dir / "record.tmp").string() << "\"\nmv \""
-               << (dir / "record.tmp").string() << "\" \"" << record.string() << "\"\n";
+        script << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > \"" << (dir / "record.tmp").string()
+               << "\"\nmv \"" << (dir / "record.tmp").string() << "\" \"" << record.string() << "\"\n";
         script.close();
         fs::permissions(dir / "xdg-open", fs::perms::owner_all);
         setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
     }
     void TearDown() override {
+        Debug::SetConsoleEnabled(true);
         setenv("PATH", oldPath.c_str(), 1);
         fs::remove_all(dir);
     }
 
     std::string WaitForRecord() {
-        for (int i = 0; i < 200 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 200 && !fs::exists(record); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(record);
         std::stringstream s;
         s << in.rdbuf();
@@ -48,7 +51,8 @@ protected:
 };
 
 TEST_F(OpenUrlTest, PassesTheAddressAsOneArgumentWithoutAShell) {
-    const std::string url = "https://example.org/promo?a=1&b=two words;touch " + (dir / "pwned").string() + " $(id)";
+    const std::string url =
+        "https://example.org/promo?a=1&b=two words;touch " + (dir / "pwned").string() + " $(id)";
     ASSERT_TRUE(Application::OpenURL(url));
     EXPECT_EQ(WaitForRecord(), "1\n" + url);
     EXPECT_FALSE(fs::exists(dir / "pwned"));

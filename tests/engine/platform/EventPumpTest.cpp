@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(window) << error;
         Load([&](Scene& s) { listener = &s.Create("Listener").AddComponent<Listener>(); });
     }
-    void Window(Uint8 what) {
+    void Send(Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = what;
@@ -43,17 +43,18 @@ protected:
 };
 
 TEST_F(EventPumpTest, FocusAndPauseReachBehavioursOncePerChange) {
-    Window(SDL_WINDOWEVENT_FOCUS_LOST);
-    Window(SDL_WINDOWEVENT_MINIMIZED);
-    Window(SDL_WINDOWEVENT_MINIMIZED);
-    Window(SDL_WINDOWEVENT_RESTORED);
-    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Send(SDL_WINDOWEVENT_FOCUS_LOST);
+    Send(SDL_WINDOWEVENT_MINIMIZED);
+    Send(SDL_WINDOWEVENT_MINIMIZED);
+    Send(SDL_WINDOWEVENT_RESTORED);
+    Send(SDL_WINDOWEVENT_FOCUS_GAINED);
     SDL_Event bg{};
     bg.type = SDL_APP_WILLENTERBACKGROUND;
     EventPump::Handle(world, *window, bg);
     bg.type = SDL_APP_DIDENTERFOREGROUND;
     EventPump::Handle(world, *window, bg);
-    EXPECT_EQ(listener->heard, (std::vector<std::string>{"blur", "pause", "resume", "focus", "pause", "resume"}));
+    EXPECT_EQ(listener->heard,
+              (std::vector<std::string>{"blur", "pause", "resume", "focus", "pause", "resume"}));
 }
 
 TEST_F(EventPumpTest, QuitEventsAndF11GoThroughThePump) {

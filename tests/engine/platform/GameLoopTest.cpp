@@ -43,9 +43,11 @@ TEST_F(GameLoopTest, HeadlessRunsStopAfterFramesSecondsOrQuit) {
         int quitAt;
         int expected;
     };
-    const Case cases[] = {{10, -1, -1, 10}, {-1, 0.5, -1, 30}, {100, 0.25, -1, 15}, {-1, -1, 7, 7}, {0, -1, -1, 0}};
+    const Case cases[] = {
+        {10, -1, -1, 10}, {-1, 0.5, -1, 30}, {100, 0.25, -1, 15}, {-1, -1, 7, 7}, {0, -1, -1, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "frames " << c.frames << ", seconds " << c.seconds << ", quit at " << c.quitAt);
+        SCOPED_TRACE(testing::Message()
+                     << "frames " << c.frames << ", seconds " << c.seconds << ", quit at " << c.quitAt);
         counter->updates = 0;
         counter->quitAt = c.quitAt;
         LoopOptions o;
@@ -95,8 +97,9 @@ TEST_F(GameLoopTest, NoDisplayGivesOneClearMessageAndItsExitCode) {
         if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
     EXPECT_EQ(counter->updates, 0);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].text, "Cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set). "
-                                   "Run with --headless to play without one.");
+    EXPECT_EQ(log.lines()[0].text,
+              "Cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set). "
+              "Run with --headless to play without one.");
 }
 
 TEST(ScreenTest, SetResolutionScalesTheRenderFromTheDisplaySize) {

@@ -28,7 +28,8 @@ TEST_F(BatchingTest, SharedMeshAndMaterialDrawInOneCallWhateverTheCount) {
     Props props;
     auto frameWith = [&](int reds, int blues) {
         Load([&](Scene& s) {
-            for (int i = 0; i < reds; ++i) props.Place(s, static_cast<float>(i % 10) - 5, static_cast<float>(i / 10), props.red);
+            for (int i = 0; i < reds; ++i)
+                props.Place(s, static_cast<float>(i % 10) - 5, static_cast<float>(i / 10), props.red);
             for (int i = 0; i < blues; ++i) props.Place(s, static_cast<float>(i % 10) - 5, -2, props.blue);
             Sun(s, {50, 30, 0});
             LookingAt(s, {0, 8, -12}, {0, 0, 2});
@@ -54,9 +55,9 @@ TEST_F(BatchingTest, CamerasDrawOnlyVisibleLayersInTheirView) {
     GameObject* switchedOff = nullptr;
     GameObject* hidden = nullptr;
     Load([&](Scene& s) {
-        for (int i = 0; i < 4; ++i) props.Place(s, static_cast<float>(i), 0, props.red);        // layer 0
-        for (int i = 0; i < 3; ++i) props.Place(s, static_cast<float>(i), 2, props.red, 5);     // layer 5
-        props.Place(s, 0, -30, props.red);                                                     // behind the cameras
+        for (int i = 0; i < 4; ++i) props.Place(s, static_cast<float>(i), 0, props.red);     // layer 0
+        for (int i = 0; i < 3; ++i) props.Place(s, static_cast<float>(i), 2, props.red, 5);  // layer 5
+        props.Place(s, 0, -30, props.red);  // behind the cameras
         switchedOff = &props.Place(s, -2, 0, props.red);
         hidden = &props.Place(s, -3, 0, props.red);
         main = &LookingAt(s, {0, 6, -10}, {0, 0, 1});
@@ -73,15 +74,12 @@ TEST_F(BatchingTest, CamerasDrawOnlyVisibleLayersInTheirView) {
         int drawn;
     };
     const Case cases[] = {
-        {~0, ~0, false, 7},
-        {~(1 << 5), ~0, false, 4},
-        {1 << 5, ~0, false, 3},
-        {0, ~0, false, 0},
-        {~(1 << 5), 1 << 5, true, 7},
-        {~0, ~0, true, 14},
+        {~0, ~0, false, 7}, {~(1 << 5), ~0, false, 4},    {1 << 5, ~0, false, 3},
+        {0, ~0, false, 0},  {~(1 << 5), 1 << 5, true, 7}, {~0, ~0, true, 14},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "masks " << c.mainMask << " / " << c.secondMask << (c.secondOn ? " two cameras" : ""));
+        SCOPED_TRACE(testing::Message() << "masks " << c.mainMask << " / " << c.secondMask
+                                        << (c.secondOn ? " two cameras" : ""));
         main->cullingMask = c.mainMask;
         second->cullingMask = c.secondMask;
         second->SetEnabled(c.secondOn);

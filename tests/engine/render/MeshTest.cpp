@@ -16,8 +16,8 @@ Vector3 FaceNormal(const Mesh& m, int t) {
 }
 
 TEST(MeshTest, PrimitivesWindEveryFaceOutwards) {
-    const Mesh meshes[] = {Primitives::Box({1, 2, 3}), Primitives::Cylinder(1, 2, 9), Primitives::Sphere(1, 8, 6),
-                           Primitives::Plane(4, 4, 2)};
+    const Mesh meshes[] = {Primitives::Box({1, 2, 3}), Primitives::Cylinder(1, 2, 9),
+                           Primitives::Sphere(1, 8, 6), Primitives::Plane(4, 4, 2)};
     for (const Mesh& m : meshes) {
         SCOPED_TRACE(m.name);
         ASSERT_FALSE(m.triangles.empty());

@@ -34,10 +34,9 @@ TEST_F(ParticleTest, PlaysOnAwakeEmitsAtItsRateAndStopsEmittingOnStop) {
     EXPECT_FALSE(ps.isPlaying());
     EXPECT_FALSE(ps.isEmitting());
     EXPECT_FALSE(ps.isStopped());  // the puffs already out live on
-    StepSeconds(1.0f);
-    EXPECT_GT(ps.particleCount(), 0);
-    EXPECT_LT(ps.particleCount(), 30);
-    StepSeconds(1.1f);
+    StepSeconds(1.5f);             // those out before half a second have died
+    EXPECT_NEAR(ps.particleCount(), 15, 1);
+    StepSeconds(0.6f);
     EXPECT_EQ(ps.particleCount(), 0);
     EXPECT_TRUE(ps.isStopped());
 

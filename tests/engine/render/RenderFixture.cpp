@@ -9,6 +9,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
 
 std::shared_ptr<Window> RenderFixture::window_;
 
@@ -22,7 +23,9 @@ void RenderFixture::SetUpTestSuite() {
     ASSERT_TRUE(window_) << error;
 }
 
-void RenderFixture::TearDownTestSuite() { window_.reset(); }
+void RenderFixture::TearDownTestSuite() {
+    window_.reset();
+}
 
 RenderFixture::RenderFixture() {
     if (!window_) return;
@@ -44,7 +47,9 @@ Picture RenderFixture::Frame() {
 Color RenderFixture::At(const Picture& p, int x, int y) {
     x = std::clamp(x, 0, p.width - 1);
     y = std::clamp(y, 0, p.height - 1);
-    const uint8_t* px = &p.rgba[(static_cast<size_t>(p.height - 1 - y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4];
+    const uint8_t* px = &p.rgba[(static_cast<size_t>(p.height - 1 - y) * static_cast<size_t>(p.width) +
+                                 static_cast<size_t>(x)) *
+                                4];
     return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
 }
 
@@ -53,8 +58,8 @@ Color RenderFixture::AtWorld(const Picture& p, const Camera& camera, const Vecto
     return At(p, static_cast<int>(s.x), static_cast<int>(s.y));
 }
 
-GameObject& RenderFixture::Box(Scene& s, const Vector3& position, const Vector3& size, std::shared_ptr<Material> material,
-                               int layer) {
+GameObject& RenderFixture::Box(Scene& s, const Vector3& position, const Vector3& size,
+                               std::shared_ptr<Material> material, int layer) {
     GameObject& g = s.Create("Box");
     g.layer = layer;
     g.transform().SetPosition(position);

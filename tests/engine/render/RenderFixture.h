@@ -12,10 +12,11 @@
 class Window;
 
 class RenderFixture : public WorldFixture {
-protected:
+public:
     static constexpr int kWidth = 480;
     static constexpr int kHeight = 270;
 
+protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     RenderFixture();
@@ -28,8 +29,8 @@ protected:
     /// The pixel where a world point shows through `camera`.
     static Color AtWorld(const Picture& p, const Camera& camera, const Vector3& world);
 
-    static GameObject& Box(Scene& s, const Vector3& position, const Vector3& size, std::shared_ptr<Material> material,
-                           int layer = 0);
+    static GameObject& Box(Scene& s, const Vector3& position, const Vector3& size,
+                           std::shared_ptr<Material> material, int layer = 0);
     static Camera& LookingAt(Scene& s, const Vector3& from, const Vector3& at);
     static void Sun(Scene& s, const Vector3& euler);
 
@@ -37,7 +38,15 @@ protected:
 };
 
 /// Channels as 0..255 numbers, for readable expectations.
-inline int R(const Color& c) { return static_cast<int>(c.r * 255.0f + 0.5f); }
-inline int G(const Color& c) { return static_cast<int>(c.g * 255.0f + 0.5f); }
-inline int B(const Color& c) { return static_cast<int>(c.b * 255.0f + 0.5f); }
-inline float Luma(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+inline int R(const Color& c) {
+    return static_cast<int>(c.r * 255.0f + 0.5f);
+}
+inline int G(const Color& c) {
+    return static_cast<int>(c.g * 255.0f + 0.5f);
+}
+inline int B(const Color& c) {
+    return static_cast<int>(c.b * 255.0f + 0.5f);
+}
+inline float Luma(const Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}

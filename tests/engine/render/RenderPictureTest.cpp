@@ -15,7 +15,9 @@
 namespace {
 using RenderTest = RenderFixture;
 
-std::shared_ptr<Material> Matte(uint32_t hex) { return std::make_shared<Material>(Color::Hex(hex)); }
+std::shared_ptr<Material> Matte(uint32_t hex) {
+    return std::make_shared<Material>(Color::Hex(hex));
+}
 
 TEST_F(RenderTest, LitSceneShowsSkyGroundAndShadedFaces) {
     Camera* cam = nullptr;
@@ -36,7 +38,8 @@ TEST_F(RenderTest, LitSceneShowsSkyGroundAndShadedFaces) {
     EXPECT_GT(B(sky), R(sky));
     EXPECT_GT(G(ground), B(ground));
     // Flat shading: the top and the two faces turned to the camera each get their own shade.
-    Color top = AtWorld(p, *cam, {0, 2, 0}), front = AtWorld(p, *cam, {0, 1, -1}), side = AtWorld(p, *cam, {1, 1, 0});
+    Color top = AtWorld(p, *cam, {0, 2, 0}), front = AtWorld(p, *cam, {0, 1, -1}),
+          side = AtWorld(p, *cam, {1, 1, 0});
     EXPECT_NE(R(top), R(front));
     EXPECT_NE(R(front), R(side));
 }
@@ -46,10 +49,10 @@ TEST_F(RenderTest, OverlayCameraDrawsItsLayerOnTopOfNearerObjects) {
     for (bool overlay : {false, true}) {
         SCOPED_TRACE(overlay ? "with the overlay camera" : "main camera only");
         Load([&](Scene& s) {
-            Box(s, {0, 0, 0}, {8, 8, 0.2f}, Matte(0x2040ff));               // the wall in front
+            Box(s, {0, 0, 0}, {8, 8, 0.2f}, Matte(0x2040ff));  // the wall in front
             auto glow = std::make_shared<Material>(Color::Hex(0xff2020));
             glow->emission = Color::Hex(0xff0000);
-            Box(s, {0, 0, 5}, {2, 2, 2}, glow, kTop);                         // behind it, on "Top"
+            Box(s, {0, 0, 5}, {2, 2, 2}, glow, kTop);  // behind it, on "Top"
             Sun(s, {50, 20, 0});
             Camera& main = LookingAt(s, {0, 0, -10}, {0, 0, 0});
             main.cullingMask = ~(1 << kTop);
@@ -79,9 +82,12 @@ TEST_F(RenderTest, ShadowsFollowQualityLightAndCasterSwitch) {
         bool shadowed;
     };
     const Case cases[] = {
-        {ShadowQuality::All, LightShadows::Soft, true, true},      {ShadowQuality::HardOnly, LightShadows::Soft, true, true},
-        {ShadowQuality::All, LightShadows::Hard, true, true},      {ShadowQuality::Disable, LightShadows::Soft, true, false},
-        {ShadowQuality::All, LightShadows::None, true, false},     {ShadowQuality::All, LightShadows::Soft, false, false},
+        {ShadowQuality::All, LightShadows::Soft, true, true},
+        {ShadowQuality::HardOnly, LightShadows::Soft, true, true},
+        {ShadowQuality::All, LightShadows::Hard, true, true},
+        {ShadowQuality::Disable, LightShadows::Soft, true, false},
+        {ShadowQuality::All, LightShadows::None, true, false},
+        {ShadowQuality::All, LightShadows::Soft, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "quality " << static_cast<int>(c.quality) << ", light "
@@ -92,7 +98,8 @@ TEST_F(RenderTest, ShadowsFollowQualityLightAndCasterSwitch) {
             Box(s, {0, -0.5f, 0}, {40, 1, 40}, Matte(0xc0c0c0));
             Box(s, {0, 2, 0}, {1, 1, 1}, Matte(0xffffff)).GetComponent<MeshRenderer>()->castShadows = c.casts;
             GameObject& sun = s.Create("Sun");
-            sun.transform().SetEulerAngles({60, 0, 0});  // down and towards +z: the shadow falls near z = 1.15
+            sun.transform().SetEulerAngles(
+                {60, 0, 0});  // down and towards +z: the shadow falls near z = 1.15
             sun.AddComponent<Light>().shadows = c.light;
             cam = &LookingAt(s, {8, 8, 1.15f}, {0, 0, 1.15f});
         });
@@ -119,7 +126,8 @@ TEST_F(RenderTest, TextureLimitDropsTheLargestMipLevel) {
         QualitySettings::masterTextureLimit = limit;
         Load([&](Scene& s) {
             RenderSettings::current().fog = false;
-            RenderSettings::current().ambientSkyColor = RenderSettings::current().ambientGroundColor = Color::white;
+            RenderSettings::current().ambientSkyColor = RenderSettings::current().ambientGroundColor =
+                Color::white;
             GameObject& quad = s.Create("Quad");
             quad.transform().SetEulerAngles({-90, 0, 0});  // faces the camera at -z
             auto mesh = std::make_shared<Mesh>(Primitives::Plane(1, 1));
@@ -158,13 +166,14 @@ TEST_F(RenderTest, PostEffectStagesEachChangeThePicture) {
         return Frame();
     };
     Picture plain = frame(false, false, false);
-    Picture bloom = frame(true, false, false), vignette = frame(false, true, false), grade = frame(false, false, true);
+    Picture bloom = frame(true, false, false), vignette = frame(false, true, false),
+            grade = frame(false, false, true);
     int cx = kWidth / 2, cy = kHeight / 2;
     EXPECT_NEAR(R(At(plain, 5, 5)), 102, 2);
     EXPECT_GT(R(At(bloom, cx + 18, cy)), R(At(plain, cx + 18, cy)) + 5);  // glow beyond the square
-    EXPECT_LT(R(At(vignette, 2, 2)), R(At(plain, 2, 2)) - 15);             // darker corners
+    EXPECT_LT(R(At(vignette, 2, 2)), R(At(plain, 2, 2)) - 15);            // darker corners
     EXPECT_NEAR(R(At(vignette, cx + 60, cy)), R(At(plain, cx + 60, cy)), 2);
-    EXPECT_NEAR(R(At(grade, 5, 5)), 102 + 26, 3);                          // brightness +0.1
+    EXPECT_NEAR(R(At(grade, 5, 5)), 102 + 26, 3);  // brightness +0.1
 }
 
 TEST_F(RenderTest, RenderScaleKeepsTheWindowSizedPicture) {

@@ -24,10 +24,14 @@ GameObject& Element(Scene& s, GameObject& parent, Rect r) {
     return g;
 }
 
-bool IsMagenta(const Color& c) { return R(c) > 150 && B(c) > 150 && G(c) < 90; }
+bool IsMagenta(const Color& c) {
+    return R(c) > 150 && B(c) > 150 && G(c) < 90;
+}
 
 // Canvas units to window pixels: the canvas is 720 high.
-int Px(float canvasUnits) { return static_cast<int>(canvasUnits * RenderFixture::kHeight / 720.0f); }
+int Px(float canvasUnits) {
+    return static_cast<int>(canvasUnits * RenderFixture::kHeight / 720.0f);
+}
 
 TEST_F(UiDrawTest, TextDrawsInItsRectInItsColour) {
     Load([&](Scene& s) {
@@ -78,7 +82,9 @@ TEST_F(UiDrawTest, ImageFillsAndRoundedCorners) {
             img.fillReversed = c.reversed;
         });
         Picture p = Frame();
-        auto at = [&](Vector2 share) { return At(p, Px(r.x + r.width * share.x), Px(r.y + r.height * share.y)); };
+        auto at = [&](Vector2 share) {
+            return At(p, Px(r.x + r.width * share.x), Px(r.y + r.height * share.y));
+        };
         EXPECT_TRUE(IsMagenta(at(c.filled)));
         EXPECT_FALSE(IsMagenta(at(c.empty)));
     }
