@@ -36,8 +36,10 @@ void FeedAxis(OnScreenButton& button, bool pcMode, const char* axis, float value
 
 Ref<GameObject> ArrowPanel(UiNode& canvas, const char* name, Ref<ActiveCar> front, bool feedAxis) {
     UiNode panel = canvas.Child(name).Fill();
-    OnScreenButton& left = Pad(panel, "Left", "<", {0, 0}, {110, 110}, {150, 150}, front, &ActiveCar::OnSteerLeft);
-    OnScreenButton& right = Pad(panel, "Right", ">", {0, 0}, {280, 110}, {150, 150}, front, &ActiveCar::OnSteerRight);
+    OnScreenButton& left =
+        Pad(panel, "Left", "<", {0, 0}, {110, 110}, {150, 150}, front, &ActiveCar::OnSteerLeft);
+    OnScreenButton& right =
+        Pad(panel, "Right", ">", {0, 0}, {280, 110}, {150, 150}, front, &ActiveCar::OnSteerRight);
     FeedAxis(left, feedAxis, "Horizontal", -1.0f);
     FeedAxis(right, feedAxis, "Horizontal", 1.0f);
     return &panel.object();
@@ -48,15 +50,18 @@ Ref<GameObject> WheelPanel(UiNode& canvas) {
     UiNode wheel = panel.Child("Wheel").At({0, 0}, {200, 170}, {250, 250});
     wheel.Box(kPad, 125.0f);
     wheel.Child("Rim").Fill(28).Box(Color(1, 1, 1, 0.12f), 97.0f).raycastTarget = false;
-    wheel.Child("Top").At({0.5f, 1}, {0, -16}, {20, 36}).Box(Color::Hex(0xffc531), 6.0f).raycastTarget = false;
+    wheel.Child("Top").At({0.5f, 1}, {0, -16}, {20, 36}).Box(Color::Hex(0xffc531), 6.0f).raycastTarget =
+        false;
     wheel.object().AddComponent<SteeringWheel>();
     return &panel.object();
 }
 
 Button& SchemeButton(UiNode& parent, const char* name, const char* label, float x, bool iconBeforeMarker) {
-    UiNode node = parent.Child(name).At({1, 1}, {x, -20}, {150, 56}, {1, 1});
+    UiNode node = parent.Child(name).At({1, 1}, {x, -120}, {150, 56}, {1, 1});
     Button& button = node.ButtonWith(label, Color::Hex(0x2c3440), 20.0f);
-    if (iconBeforeMarker) node.Child("Icon").At({0, 0.5f}, {14, 0}, {10, 10}).Box(Color(1, 1, 1, 0.5f), 5.0f).raycastTarget = false;
+    if (iconBeforeMarker)
+        node.Child("Icon").At({0, 0.5f}, {14, 0}, {10, 10}).Box(Color(1, 1, 1, 0.5f), 5.0f).raycastTarget =
+            false;
     UiNode marker = node.Child("Selected").At({0.5f, 0}, {0, 4}, {110, 6});
     marker.Box(Color::Hex(0xffc531), 3.0f).raycastTarget = false;
     marker.Active(false);
@@ -75,8 +80,10 @@ ControlPanels BuildCarControls(UiNode& canvas, ActiveCar& front, bool pcMode) {
     panels.steeringWheel->SetActive(false);
     panels.snapArrows->SetActive(false);
 
-    OnScreenButton& pedal = Pad(controls, "Pedal", "GO", {1, 0}, {-110, 130}, {150, 190}, car, &ActiveCar::OnPadle);
-    OnScreenButton& brake = Pad(controls, "Brake", "BRAKE", {1, 0}, {-280, 95}, {150, 120}, car, &ActiveCar::OnBrake);
+    OnScreenButton& pedal =
+        Pad(controls, "Pedal", "GO", {1, 0}, {-110, 130}, {150, 190}, car, &ActiveCar::OnPadle);
+    OnScreenButton& brake =
+        Pad(controls, "Brake", "BRAKE", {1, 0}, {-280, 95}, {150, 120}, car, &ActiveCar::OnBrake);
     OnScreenButton& handBrake =
         Pad(controls, "Hand Brake", "DRIFT", {1, 0}, {-280, 235}, {150, 110}, car, &ActiveCar::OnHandBrake);
     Pad(controls, "Boost", "BOOST", {1, 0}, {-110, 320}, {150, 110}, car, &ActiveCar::OnBoost);

@@ -17,7 +17,8 @@ void AddFace(Mesh& m, std::vector<Vector3> p, const Vector3& outward, const Colo
         m.normals.push_back(Vec3::Normalized(outward));
         m.colors.push_back(color);
     }
-    for (int i = 1; i + 1 < static_cast<int>(p.size()); ++i) m.triangles.insert(m.triangles.end(), {base, base + i, base + i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(p.size()); ++i)
+        m.triangles.insert(m.triangles.end(), {base, base + i, base + i + 1});
 }
 
 // A side profile pushed out across the car to `halfWidth` either side.
@@ -34,14 +35,16 @@ Mesh Prism(const Profile& profile, float halfWidth, const Color& color) {
         const Vector2 a = profile[i], b = profile[(i + 1) % profile.size()];
         Vector2 out{b.y - a.y, a.x - b.x};
         if (glm::dot(out, (a + b) * 0.5f - centre) < 0.0f) out = -out;
-        AddFace(m,
-                {{-halfWidth, a.y, a.x}, {halfWidth, a.y, a.x}, {halfWidth, b.y, b.x}, {-halfWidth, b.y, b.x}},
-                Vec3::Normalized({0.0f, out.y, out.x}), color);
+        AddFace(
+            m, {{-halfWidth, a.y, a.x}, {halfWidth, a.y, a.x}, {halfWidth, b.y, b.x}, {-halfWidth, b.y, b.x}},
+            Vec3::Normalized({0.0f, out.y, out.x}), color);
     }
     return m;
 }
 
-Matrix4x4 At(const Vector3& p) { return glm::translate(Matrix4x4(1.0f), p); }
+Matrix4x4 At(const Vector3& p) {
+    return glm::translate(Matrix4x4(1.0f), p);
+}
 
 struct Shape {
     Profile chassis;
@@ -82,12 +85,14 @@ Mesh Body(const CarTuning& car) {
     };
     add(Prism(s.chassis, w, paint), Matrix4x4(1.0f));
     add(Prism(s.cabin, w - s.cabinInset, glass), Matrix4x4(1.0f));
-    add(Primitives::Box({2.0f * (w - s.cabinInset) - 0.04f, 0.05f, s.roofLength}, paint), At({0, s.roofY, s.roofZ}));
+    add(Primitives::Box({2.0f * (w - s.cabinInset) - 0.04f, 0.05f, s.roofLength}, paint),
+        At({0, s.roofY, s.roofZ}));
     for (float z : {l, -l}) add(Primitives::Box({car.width + 0.04f, 0.16f, 0.14f}, trim), At({0, -0.16f, z}));
     add(Primitives::Box({car.width - 0.1f, 0.06f, car.length - 0.3f}, trim), At({0, -0.24f, 0}));
     if (car.style == CarBodyStyle::Coupe) {
         add(Primitives::Box({car.width - 0.1f, 0.05f, 0.32f}, trim), At({0, 0.44f, -l + 0.2f}));
-        for (float x : {-w + 0.2f, w - 0.2f}) add(Primitives::Box({0.06f, 0.2f, 0.1f}, trim), At({x, 0.32f, -l + 0.2f}));
+        for (float x : {-w + 0.2f, w - 0.2f})
+            add(Primitives::Box({0.06f, 0.2f, 0.1f}, trim), At({x, 0.32f, -l + 0.2f}));
     }
     std::vector<CombineInstance> combine;
     for (size_t i = 0; i < parts.size(); ++i) combine.push_back({&parts[i], where[i]});

@@ -32,7 +32,8 @@ void Draw(GameObject& g, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m
 }
 
 AudioSource& Sound(Scene& scene, Transform& parent, std::string name, const char* clip, bool loop) {
-    AudioSource& s = Child(scene, std::move(name), parent, Vec3::zero, parent.gameObject().layer).AddComponent<AudioSource>();
+    AudioSource& s = Child(scene, std::move(name), parent, Vec3::zero, parent.gameObject().layer)
+                         .AddComponent<AudioSource>();
     s.clip = SoundBank::Get().Clip(clip);
     s.loop = loop;
     s.playOnAwake = loop;
@@ -102,10 +103,12 @@ CarSystem& BuildCar(Scene& scene, Transform& front, const CarTuning& t) {
     box.size = {t.width, 0.9f, t.length};
 
     auto paint = std::make_shared<Material>(Color::white, t.name + " Paint");
-    Draw(Child(scene, "Body", body, Vec3::zero, kCarLayer), std::make_shared<Mesh>(CarMeshes::Body(t)), paint);
+    Draw(Child(scene, "Body", body, Vec3::zero, kCarLayer), std::make_shared<Mesh>(CarMeshes::Body(t)),
+         paint);
     auto glow = std::make_shared<Material>(Color::white, t.name + " Lights");
     glow->emission = Color(0.9f, 0.8f, 0.6f);
-    Draw(Child(scene, "Lights", body, Vec3::zero, kCarLayer), std::make_shared<Mesh>(CarMeshes::Lights(t)), glow);
+    Draw(Child(scene, "Lights", body, Vec3::zero, kCarLayer), std::make_shared<Mesh>(CarMeshes::Lights(t)),
+         glow);
 
     CarSystem& car = root.AddComponent<CarSystem>();
     car.drivableLayer = LayerMask::GetMask("Ground");

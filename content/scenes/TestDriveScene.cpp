@@ -7,6 +7,7 @@
 #include "content/Layers.h"
 #include "content/cars/CarModel.h"
 #include "content/scenes/TestDriveHud.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/Prefs.h"
@@ -22,11 +23,10 @@
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
-#include "game/driving/BoostShortcut.h"
 #include "game/driving/CarSystem.h"
 #include "game/driving/SimpleCarCamera.h"
 #include "game/run/GameManager.h"
-#include "game/run/PauseShortcut.h"
+#include "game/run/RunKeys.h"
 #include "game/settings/SettingsManager.h"
 
 namespace {
@@ -41,7 +41,8 @@ std::shared_ptr<Material> Paint(uint32_t hex, uint32_t glow = 0) {
 
 // A box you can see and hit, tagged for what the car does with it.
 GameObject& Block(Scene& scene, std::string name, std::string tag, int layer, Vector3 size, Vector3 at,
-                  std::shared_ptr<Material> material, Vector3 euler = Vec3::zero, Transform* parent = nullptr) {
+                  std::shared_ptr<Material> material, Vector3 euler = Vec3::zero,
+                  Transform* parent = nullptr) {
     GameObject& g = scene.Create(std::move(name), parent);
     g.tag = std::move(tag);
     g.layer = layer;
@@ -67,7 +68,8 @@ void BuildGround(Scene& scene) {
     for (int i = -4; i <= 4; ++i) {
         GameObject& stripe = scene.Create("Line", &ground.transform());
         stripe.transform().SetLocalPosition({static_cast<float>(i) * 20.0f, 0.01f, 0.0f});
-        stripe.AddComponent<MeshFilter>().mesh = std::make_shared<Mesh>(Primitives::Plane(0.3f, 2.0f * kArenaHalf));
+        stripe.AddComponent<MeshFilter>().mesh =
+            std::make_shared<Mesh>(Primitives::Plane(0.3f, 2.0f * kArenaHalf));
         stripe.AddComponent<MeshRenderer>().material = line;
     }
 }
@@ -75,8 +77,10 @@ void BuildGround(Scene& scene) {
 void BuildProps(Scene& scene) {
     auto wall = Paint(0xd94f4f);
     for (float side : {-1.0f, 1.0f}) {
-        Block(scene, "Wall", "Side", kTrackLayer, {2.0f * kArenaHalf, 1.4f, 1.0f}, {0.0f, 0.7f, side * kArenaHalf}, wall);
-        Block(scene, "Wall", "Side", kTrackLayer, {1.0f, 1.4f, 2.0f * kArenaHalf}, {side * kArenaHalf, 0.7f, 0.0f}, wall);
+        Block(scene, "Wall", "Side", kTrackLayer, {2.0f * kArenaHalf, 1.4f, 1.0f},
+              {0.0f, 0.7f, side * kArenaHalf}, wall);
+        Block(scene, "Wall", "Side", kTrackLayer, {1.0f, 1.4f, 2.0f * kArenaHalf},
+              {side * kArenaHalf, 0.7f, 0.0f}, wall);
     }
     Block(scene, "Barrier", "Side", kTrackLayer, {0.8f, 1.2f, 50.0f}, {-45.0f, 0.6f, -10.0f}, Paint(0xf2f2f2),
           {0.0f, 20.0f, 0.0f});
@@ -102,7 +106,8 @@ void BuildProps(Scene& scene) {
           {-12.0f, 0.0f, 0.0f});
 
     auto boost = Paint(0x39b8ff, 0x1f8fe0);
-    for (Vector3 at : {Vector3{0.0f, 1.0f, -30.0f}, Vector3{-50.0f, 1.0f, 45.0f}, Vector3{55.0f, 1.0f, 40.0f}}) {
+    for (Vector3 at :
+         {Vector3{0.0f, 1.0f, -30.0f}, Vector3{-50.0f, 1.0f, 45.0f}, Vector3{55.0f, 1.0f, 40.0f}}) {
         GameObject& pickup = Block(scene, "Boost", "Boost", kTrackLayer, {2.2f, 1.2f, 0.4f}, at, boost);
         pickup.GetComponent<BoxCollider>()->isTrigger = true;
     }
@@ -110,8 +115,8 @@ void BuildProps(Scene& scene) {
     // A money bag: the trigger is child 0 of its slot, the burst it plays child 1.
     GameObject& slot = scene.Create("Money Bag Slot");
     slot.transform().SetPosition({-20.0f, 0.0f, -45.0f});
-    GameObject& bag = Block(scene, "Money Bag", "Money Bag", kTrackLayer, {1.2f, 1.2f, 1.2f}, {0.0f, 0.8f, 0.0f},
-                            Paint(0xe0b43a, 0x6a4a00), Vec3::zero, &slot.transform());
+    GameObject& bag = Block(scene, "Money Bag", "Money Bag", kTrackLayer, {1.2f, 1.2f, 1.2f},
+                            {0.0f, 0.8f, 0.0f}, Paint(0xe0b43a, 0x6a4a00), Vec3::zero, &slot.transform());
     bag.GetComponent<BoxCollider>()->isTrigger = true;
     GameObject& burst = scene.Create("Collect Burst", &slot.transform());
     burst.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
@@ -120,7 +125,7 @@ void BuildProps(Scene& scene) {
     sparks.startColor = Color(1.0f, 0.85f, 0.3f, 1.0f);
 }
 
-void BuildLightAndCamera(Scene& scene, ActiveCar& front, const Transform& target) {
+void BuildLightAndCamera(Scene& scene, ActiveCar& front, Transform& target) {
     GameObject& sun = scene.Create("Sun");
     sun.transform().SetEulerAngles({50.0f, -35.0f, 0.0f});
     sun.AddComponent<Light>().color = Color::Hex(0xfff1dc);
@@ -132,7 +137,7 @@ void BuildLightAndCamera(Scene& scene, ActiveCar& front, const Transform& target
     main.cullingMask = ~(1 << kTopLayer);
     main.farClipPlane = 600.0f;
     cam.AddComponent<PostEffect>().bloom = true;
-    cam.AddComponent<SimpleCarCamera>().target = &const_cast<Transform&>(target);
+    cam.AddComponent<SimpleCarCamera>().target = &target;
 
     GameObject& overlay = scene.Create("Visuals Camera", &cam.transform());
     auto& top = overlay.AddComponent<Camera>();
@@ -147,7 +152,8 @@ void Build(Scene& scene, bool pcMode) {
     RenderSettings::Reset();
     RenderSettings::current().fogStartDistance = 80.0f;
     RenderSettings::current().fogEndDistance = 380.0f;
-    if (!Prefs::HasKey("last_car_selected")) Prefs::SetString("last_car_selected", CarsTuning::Cars()[0].name);
+    if (!Prefs::HasKey("last_car_selected"))
+        Prefs::SetString("last_car_selected", CarsTuning::Cars()[0].name);
 
     BuildGround(scene);
     BuildProps(scene);
@@ -166,10 +172,11 @@ void Build(Scene& scene, bool pcMode) {
     const std::string selected = Prefs::GetString("last_car_selected", "");
     for (const CarTuning& tuning : CarsTuning::Cars()) {
         CarSystem& car = BuildCar(scene, frontObject.transform(), tuning);
+        // The car front switches on the stored car; the others stay as built.
+        car.gameObject().SetActive(false);
         front.AllCar.emplace_back(car);
         if (tuning.name == selected || !driven) driven = &car.transform();
     }
-    frontObject.AddComponent<BoostShortcut>().activeCar = &front;
 
     // After the car front, so that the car has its body when the supervisor starts.
     GameObject& supervisorObject = scene.Create("Run Supervisor");
@@ -180,7 +187,10 @@ void Build(Scene& scene, bool pcMode) {
     supervisor.RecoveryPos = kSpawn;
     // A test drive never ends for standing still.
     supervisor.afkTime = std::numeric_limits<float>::infinity();
-    supervisorObject.AddComponent<PauseShortcut>().gameManager = &supervisor;
+    // Boost and pause from the keyboard; in touch mode the keys also hold the on-screen buttons.
+    RunKeys& keys = supervisorObject.AddComponent<RunKeys>();
+    keys.activeCar = &front;
+    keys.gameManager = &supervisor;
     SettingsManager& settings = supervisorObject.AddComponent<SettingsManager>();
 
     BuildLightAndCamera(scene, front, *driven);
@@ -190,5 +200,6 @@ void Build(Scene& scene, bool pcMode) {
 
 void RegisterTestDriveScene() {
     SceneManager::Register(kTestDriveScene, kTestDriveBuildIndex, [](Scene& s) { Build(s, true); });
-    SceneManager::Register(kTestDriveTouchScene, kTestDriveTouchBuildIndex, [](Scene& s) { Build(s, false); });
+    SceneManager::Register(kTestDriveTouchScene, kTestDriveTouchBuildIndex,
+                           [](Scene& s) { Build(s, false); });
 }

@@ -5,7 +5,7 @@
 // only, with a picker for the three control schemes.
 inline constexpr const char* kTestDriveScene = "testdrive";
 inline constexpr const char* kTestDriveTouchScene = "testdrive touch";
-inline constexpr int kTestDriveBuildIndex = 80;
-inline constexpr int kTestDriveTouchBuildIndex = 81;
+inline constexpr int kTestDriveBuildIndex = 85;
+inline constexpr int kTestDriveTouchBuildIndex = 86;
 
 void RegisterTestDriveScene();

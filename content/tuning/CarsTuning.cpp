@@ -5,7 +5,7 @@ CarTuning FirstCar() {
     CarTuning t;
     t.name = "Car 1";
     t.healthKey = "-car1_-health";
-    t.turningCurve = {{0.0f, 0.0f}, {0.12f, 0.32f}, {0.4f, 0.26f}, {0.75f, 0.2f}, {1.1f, 0.17f}};
+    t.turningCurve = {{0.0f, 0.0f}, {0.25f, 0.32f}, {0.75f, 0.26f}, {1.5f, 0.2f}, {2.2f, 0.17f}};
     return t;
 }
 
@@ -14,14 +14,14 @@ CarTuning SecondCar() {
     t.name = "Car 2";
     t.healthKey = "-car2_-health";
     t.mass = 1450.0f;
-    t.drag = 0.28f;
-    t.angularDrag = 3.6f;
+    t.drag = 0.38f;
+    t.angularDrag = 3.2f;
     t.centerOfMass = {0.0f, -0.2f, -0.1f};
     t.acceleration = 27.0f;
-    t.maxSpeed = 40.0f;
-    t.speedFactor = 144.0f;
-    t.grip = 1.7f;
-    t.turningCurve = {{0.0f, 0.0f}, {0.12f, 0.3f}, {0.4f, 0.25f}, {0.75f, 0.19f}, {1.1f, 0.16f}};
+    t.maxSpeed = 22.0f;
+    t.speedFactor = 79.2f;
+    t.grip = 1.5f;
+    t.turningCurve = {{0.0f, 0.0f}, {0.25f, 0.3f}, {0.75f, 0.25f}, {1.5f, 0.19f}, {2.2f, 0.16f}};
     t.boostUsage = 0.4f;
     t.maxBoostEffect = 1.4f;
     t.springStiffness = 24000.0f;

@@ -20,19 +20,21 @@ struct CarTuning {
     // Body and handling.
     float mass = 1100.0f;
     /// Linear damping per second: with the drive it sets the top speed.
-    float drag = 0.35f;
+    float drag = 0.4f;
     /// Yaw damping per second: with the steering torque it sets the turn rate.
-    float angularDrag = 4.0f;
+    float angularDrag = 3.6f;
     Vector3 centerOfMass{0.0f, -0.25f, 0.0f};
     float acceleration = 25.0f;
-    /// Normalises the forward speed for the turning curve and the speedometer.
-    float maxSpeed = 40.0f;
-    /// km/h shown at a forward speed of `maxSpeed`.
-    float speedFactor = 144.0f;
+    /// Normalises the forward speed for the turning curve, the hand brake and the speedometer;
+    /// the top speed is about twice this.
+    float maxSpeed = 20.0f;
+    /// km/h shown at a forward speed of `maxSpeed` (3.6 times it reads true km/h).
+    float speedFactor = 72.0f;
     /// Sideways grip: how fast a slide is bled off, per second.
-    float grip = 2.4f;
+    float grip = 2.0f;
     float steerStrength = 15.0f;
-    /// Steering factor over the normalised forward speed (0 standing, 1 at `maxSpeed`).
+    /// Steering factor over the normalised forward speed (0 standing, 1 at `maxSpeed`, about 2
+    /// at the top speed).
     std::vector<std::pair<float, float>> turningCurve;
     float boostUsage = 0.5f;
     float maxBoostEffect = 1.35f;

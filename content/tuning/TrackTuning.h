@@ -1,9 +1,8 @@
 #pragma once
-// Track pieces: sizes, where gates, bags and pickups sit, what the pickups pay, and the chunk
-// tables of the levels. Lengths in metres, angles in degrees.
+// Track pieces: sizes, where gates, bags and pickups sit, what the pickups pay, and the pieces'
+// template names. Lengths in metres, angles in degrees.
 #include <array>
 #include <string>
-#include <vector>
 
 namespace TrackTuning {
 // Cross-section.
@@ -24,10 +23,15 @@ inline constexpr float kGateFromEnd = 16.0f;
 
 inline constexpr float kStraightLength = 40.0f;
 inline constexpr float kLongStraightLength = 80.0f;
+// Bends are tight enough that taking them fast is a drift.
 inline constexpr float kBendDegrees = 60.0f;
-inline constexpr float kBendRadius = 38.0f;
-inline constexpr float kSBendDegrees = 25.0f;
-inline constexpr float kSBendRadius = 40.0f;
+inline constexpr float kBendRadius = 24.0f;
+/// Left turns climb and right turns descend, so the height follows the heading: where a chain
+/// comes back across itself it has turned more than half a circle between the two crossing
+/// stretches, and passes at least 180 times this many metres above or below.
+inline constexpr float kClimbPerDegree = 2.5f / 60.0f;
+inline constexpr float kSBendDegrees = 30.0f;
+inline constexpr float kSBendRadius = 28.0f;
 
 // The ramp: a run-up, a kicker, a gap over a pit, a landing slope, a run-out.
 inline constexpr float kRampRunUp = 14.0f;
@@ -75,9 +79,4 @@ inline const std::string kSBend = "S Bend";
 inline const std::string kRamp = "Ramp";
 inline const std::string kObstacles = "Obstacles";
 inline const std::string kSpikes = "Spikes";
-
-/// The chunk table of the first level of "Levels 1", five pieces a layout.
-inline const std::vector<std::string> kLevels1Chunks{kStraight, kBendLeft, kSBend,     kRamp,
-                                                     kBendRight, kLongStraight, kObstacles, kSpikes};
-inline constexpr int kLevels1Pieces = 5;
 }  // namespace TrackTuning

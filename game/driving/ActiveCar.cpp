@@ -47,7 +47,9 @@ CarSystem* ActiveCar::GetCar() const {
     return nullptr;
 }
 
-bool ActiveCar::RunEnded() const { return gameManager && (gameManager->isGameOver || gameManager->isGameWon); }
+bool ActiveCar::RunEnded() const {
+    return gameManager && (gameManager->isGameOver || gameManager->isGameWon);
+}
 
 void ActiveCar::OnPadle(bool Index) {
     if (_car) _car->OnPadel(Index);
@@ -73,11 +75,17 @@ void ActiveCar::OnSteerRight(bool Index) {
     if (_car) _car->SteerRight(Index);
 }
 
-void ActiveCar::PauseGame() { gameManager->Pause(); }
+void ActiveCar::PauseGame() {
+    gameManager->Pause();
+}
 
-void ActiveCar::ResumeGame() { gameManager->Resume(); }
+void ActiveCar::ResumeGame() {
+    gameManager->Resume();
+}
 
-void ActiveCar::CancleBag() { gameManager->BagCancled(); }
+void ActiveCar::CancleBag() {
+    gameManager->BagCancled();
+}
 
 void ActiveCar::WithAdvert(std::function<void()> reward) {
     auto onDone = [reward = std::move(reward)](bool earned) {

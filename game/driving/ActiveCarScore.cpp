@@ -21,7 +21,9 @@ void Show(const Ref<Text>& label, bool shown) {
     if (label) label->gameObject().SetActive(shown);
 }
 
-bool Shown(const Ref<Text>& label) { return label && label->gameObject().activeSelf(); }
+bool Shown(const Ref<Text>& label) {
+    return label && label->gameObject().activeSelf();
+}
 
 void PlaySound(const Ref<AudioSource>& sound) {
     if (sound) sound->Play();

@@ -13,8 +13,9 @@ void CarSystem::Suspension() {
         if (auto hit = Physics::Raycast(origin, -n, rayLength, drivableLayer)) {
             wheelsIsGrouned[i] = 1;
             const Vector3 v = carRB->GetPointVelocity(origin);
-            const float force = springStiffness * (restLength - (hit->distance - wheelRadius)) / springTravle -
-                                damperStiffness * glm::dot(v, n);
+            const float force =
+                springStiffness * (restLength - (hit->distance - wheelRadius)) / springTravle -
+                damperStiffness * glm::dot(v, n);
             carRB->AddForceAtPosition(n * force, origin, ForceMode::Force);
             wheels[i]->SetPosition(hit->point + n * wheelRadius);
         } else {
@@ -54,11 +55,14 @@ void CarSystem::HandBrake(float dt) {
 }
 
 void CarSystem::Steering(float dt) {
-    steerPower = handBraking ? SteerStrength * (handBrake * (currentCarVelocity * moveInput) / maxSpeed) * 2.5f
-                             : SteerStrength;
-    const float k = turningCurve.Evaluate(std::abs(currentCarVelocity)) * (currentCarVelocity >= 0.0f ? 1.0f : -1.0f);
+    steerPower = handBraking
+                     ? SteerStrength * (handBrake * (currentCarVelocity * moveInput) / maxSpeed) * 2.5f
+                     : SteerStrength;
+    const float k =
+        turningCurve.Evaluate(std::abs(currentCarVelocity)) * (currentCarVelocity >= 0.0f ? 1.0f : -1.0f);
     const Vector3 u = transform().up();
-    const float slideCorrection = Mathf::Clamp(0.5f * carLocalVelocity.x, -1.0f, 1.0f) * Mathf::Clamp01(3.0f * dt);
+    const float slideCorrection =
+        Mathf::Clamp(0.5f * carLocalVelocity.x, -1.0f, 1.0f) * Mathf::Clamp01(3.0f * dt);
     carRB->AddRelativeTorque(u * ((steerInput - slideCorrection) * steerPower * k), ForceMode::Acceleration);
     carRB->AddRelativeTorque(u * (steerPower * steerInput * k), ForceMode::Acceleration);
 }
@@ -69,7 +73,7 @@ void CarSystem::SidewaysGrip(float dt) {
         local.x = Mathf::Lerp(local.x, 0.0f, Mathf::Clamp01(3.0f * dt));
         carRB->SetVelocity(transform().TransformDirection(local));
     } else {
-        carRB->AddForceAtPosition(transform().right() * (-carLocalVelocity.x * drag), carRB->worldCenterOfMass(),
-                                  ForceMode::Acceleration);
+        carRB->AddForceAtPosition(transform().right() * (-carLocalVelocity.x * drag),
+                                  carRB->worldCenterOfMass(), ForceMode::Acceleration);
     }
 }

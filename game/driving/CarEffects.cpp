@@ -58,8 +58,9 @@ void CarSystem::RotationStunt(float dt) {
     if (Input::touchCount() > 0) {
         const Touch touch = Input::GetTouch(0);
         // A touch whose first frame had no physics step starts here as well.
-        const bool begins = touch.phase == TouchPhase::Began ||
-                            (!isTouching && (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary));
+        const bool begins =
+            touch.phase == TouchPhase::Began ||
+            (!isTouching && (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary));
         if (begins) {
             lastTouchPosition = touch.position;
             isTouching = true;
@@ -81,7 +82,8 @@ void CarSystem::Tilt(float dt) {
     targetTilt = maxTiltAngle * a;
     const Vector3 e = transform().localEulerAngles();
     const Quaternion target = Quat::Euler(e.x, e.y, -targetTilt);
-    transform().SetLocalRotation(Quat::Lerp(transform().localRotation(), target, Mathf::Clamp01(dt * tiltSpeed)));
+    transform().SetLocalRotation(
+        Quat::Lerp(transform().localRotation(), target, Mathf::Clamp01(dt * tiltSpeed)));
 }
 
 void CarSystem::SkidMarksAndSmoke() {
@@ -99,9 +101,9 @@ void CarSystem::SkidMarksAndSmoke() {
 
 void CarSystem::WheelVisuals(float dt) {
     const float c = -Mathf::Clamp(carLocalVelocity.x / 5.0f, -1.0f, 1.0f);
-    targetAngle = Mathf::Clamp(
-        maxSteerAngle * steerInput + (targetAngle + (maxSteerAngle * c - targetAngle) * Mathf::Clamp01(dt / 0.1f)),
-        -maxSteerAngle, maxSteerAngle);
+    targetAngle = Mathf::Clamp(maxSteerAngle * steerInput + (targetAngle + (maxSteerAngle * c - targetAngle) *
+                                                                               Mathf::Clamp01(dt / 0.1f)),
+                               -maxSteerAngle, maxSteerAngle);
     const float frontSpin = TireSpeed * currentCarVelocity * dt;
     const float rearSpin = dt * currentCarVelocity * TireSpeed * Mathf::Clamp(moveInput, 0.5f, 1.0f);
     for (size_t i = 0; i < wheels.size(); ++i) {

@@ -5,7 +5,9 @@
 #include "engine/math/Math.h"
 #include "game/driving/CarSystem.h"
 
-void CarSoundSystem::Start() { CarSound->volume = maxCarVolium; }
+void CarSoundSystem::Start() {
+    CarSound->volume = maxCarVolium;
+}
 
 void CarSoundSystem::Update() {
     const float dt = Time::deltaTime;
@@ -19,7 +21,8 @@ void CarSoundSystem::Update() {
     CarSound->pitch = Mathf::Lerp(CarSound->pitch, enginePitch, dt * 40.0f);
     if (car->drifting) {
         const float throttle = Mathf::Clamp(std::abs(car->moveInput), 0.2f, 1.0f);
-        const float volume = Mathf::Clamp(drift_sound_factor * std::abs(sideways * throttle) / 6.0f, 0.0f, maxVolium);
+        const float volume =
+            Mathf::Clamp(drift_sound_factor * std::abs(sideways * throttle) / 6.0f, 0.0f, maxVolium);
         CarDriftSound->volume = Mathf::Lerp(CarDriftSound->volume, volume, dt * 2.0f);
         const float pitch =
             Mathf::Clamp(drift_factor * std::abs(sideways) * std::abs(forward) / 6.5f, minPitch, maxPitch);

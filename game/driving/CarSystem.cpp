@@ -143,4 +143,6 @@ void CarSystem::SteerRight(bool index) {
     if (!steerLeft) steerRight = index;
 }
 
-void CarSystem::OnBoost(bool index) { boosting = index && boostAmount > 0.0f; }
+void CarSystem::OnBoost(bool index) {
+    boosting = index && boostAmount > 0.0f;
+}

@@ -16,7 +16,8 @@ void Start(const carHitSound& entry, float volume) {
 void CollisonSound::PlaySound(float _carSpeed) {
     if (sounds.empty()) return;
     const float volume = Mathf::Clamp(0.25f * _carSpeed, 0.15f, 0.75f);
-    const carHitSound& picked = sounds[static_cast<size_t>(Random::Range(0, static_cast<int>(sounds.size())))];
+    const carHitSound& picked =
+        sounds[static_cast<size_t>(Random::Range(0, static_cast<int>(sounds.size())))];
     if (!picked.sound->isPlaying()) {
         Start(picked, volume);
         return;

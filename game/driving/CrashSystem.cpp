@@ -12,7 +12,9 @@
 #include "game/driving/CarSystem.h"
 #include "game/run/GameManager.h"
 
-void CrashSystem::Init(CarSystem& owner) { car = &owner; }
+void CrashSystem::Init(CarSystem& owner) {
+    car = &owner;
+}
 
 void CrashSystem::LoadHealth() {
     health = Prefs::GetFloat(saveKey, 100.0f);

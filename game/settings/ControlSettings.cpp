@@ -21,18 +21,31 @@ void ShowMarker(const Ref<Button>& button, int childIndex, bool shown) {
 
 void ControlSettings::LoadSaves() {
     switch (Prefs::GetInt(saveKey, 0)) {
-        case kArrowSmooth: ChangeToArrowSmooth(); break;
-        case kSteer: ChnageToSteer(); break;
-        case kArrowSnap: ChangeToArrowSnap(); break;
-        default: break;
+        case kArrowSmooth:
+            ChangeToArrowSmooth();
+            break;
+        case kSteer:
+            ChnageToSteer();
+            break;
+        case kArrowSnap:
+            ChangeToArrowSnap();
+            break;
+        default:
+            break;
     }
 }
 
-void ControlSettings::ChnageToSteer() { Choose(kSteer); }
+void ControlSettings::ChnageToSteer() {
+    Choose(kSteer);
+}
 
-void ControlSettings::ChangeToArrowSmooth() { Choose(kArrowSmooth); }
+void ControlSettings::ChangeToArrowSmooth() {
+    Choose(kArrowSmooth);
+}
 
-void ControlSettings::ChangeToArrowSnap() { Choose(kArrowSnap); }
+void ControlSettings::ChangeToArrowSnap() {
+    Choose(kArrowSnap);
+}
 
 void ControlSettings::Choose(int option) {
     SetActive(ArrowSmoothUI, option == kArrowSmooth);

@@ -1,9 +1,17 @@
 #include "game/settings/SettingsManager.h"
 
-void SettingsManager::Start() { ControlSettings.LoadSaves(); }
+void SettingsManager::Start() {
+    ControlSettings.LoadSaves();
+}
 
-void SettingsManager::ChnageToSteer() { ControlSettings.ChnageToSteer(); }
+void SettingsManager::ChnageToSteer() {
+    ControlSettings.ChnageToSteer();
+}
 
-void SettingsManager::ChangeToSmoothArrow() { ControlSettings.ChangeToArrowSmooth(); }
+void SettingsManager::ChangeToSmoothArrow() {
+    ControlSettings.ChangeToArrowSmooth();
+}
 
-void SettingsManager::ChangeToSnapArrow() { ControlSettings.ChangeToArrowSnap(); }
+void SettingsManager::ChangeToSnapArrow() {
+    ControlSettings.ChangeToArrowSnap();
+}

@@ -1,0 +1,279 @@
+// Drift scoring, stunt money and the speedometer of the car front.
+#include <gtest/gtest.h>
+
+#include "CarRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Text.h"
+#include "game/core/Diamond.h"
+#include "game/core/Money.h"
+
+namespace {
+// The car's driving model is switched off: the tests set what it would report.
+class ActiveCarTest : public CarRig {
+protected:
+    void BuildFront() {
+        Build({.supervisor = true}, [this](Scene& s) {
+            car->SetEnabled(false);
+            car->carRB = body;
+            body->useGravity = false;
+            for (Text** label : {&earningText, &comboText, &diamondText, &stuntText, &kmhText}) {
+                *label = &s.Create("Label").AddComponent<Text>();
+                (*label)->gameObject().SetActive(false);
+            }
+            stuntText->gameObject().AddComponent<Animator>();
+            kmhText->gameObject().SetActive(true);
+            front->EarningText = earningText;
+            front->ComboText = comboText;
+            front->DiamondTxt = diamondText;
+            front->StuntTxt = stuntText;
+            front->KmhTxt = kmhText;
+        });
+        Step();
+    }
+    /// A drift at `speed` units per second.
+    void Drift(float speed) {
+        car->drifting = true;
+        body->SetVelocity({speed, 0.0f, 0.0f});
+    }
+    /// Frames until the next tick lands, or -1.
+    int FramesToNextTick(int limit = 200) {
+        const int before = front->earning;
+        for (int i = 1; i <= limit; ++i) {
+            Step();
+            if (front->earning != before) return i;
+        }
+        return -1;
+    }
+
+    Text* earningText = nullptr;
+    Text* comboText = nullptr;
+    Text* diamondText = nullptr;
+    Text* stuntText = nullptr;
+    Text* kmhText = nullptr;
+};
+
+struct TickCase {
+    float speed, maxSpeed, factor;
+    float interval;
+};
+class TickIntervalTest : public ActiveCarTest, public ::testing::WithParamInterface<TickCase> {};
+
+TEST_P(TickIntervalTest, TicksComeFasterWithSpeedDownToFifteenHundredths) {
+    const TickCase& c = GetParam();
+    BuildFront();
+    car->maxSpeed = c.maxSpeed;
+    front->driftingTimeFactor = c.factor;
+    Drift(c.speed);
+    // The tick lands in the first frame at least one interval after the frame that started it.
+    const float measured = static_cast<float>(FramesToNextTick()) * kFrame;
+    EXPECT_GE(measured, c.interval - 1e-4f);
+    EXPECT_LE(measured, c.interval + 2.0f * kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, TickIntervalTest,
+    ::testing::Values(TickCase{0.0f, 100.0f, 1.0f, 1.0f}, TickCase{3.55f, 100.0f, 1.0f, 0.574f},
+                      TickCase{7.1f, 100.0f, 1.0f, 0.15f}, TickCase{40.0f, 100.0f, 1.0f, 0.15f},
+                      TickCase{10.0f, 6.0f, 1.0f, 0.8f}, TickCase{10.0f, 6.0f, 2.0f, 0.6f},
+                      TickCase{10.0f, 1.0f, 1.0f, 0.9f}));
+
+TEST_F(ActiveCarTest, TheWorkedExamplePaysTwoHundredAndTwoDollarsAndThreeDiamonds) {
+    BuildFront();
+    const int money0 = money->money_amount(), diamonds0 = diamond->diamond_Amount();
+    Drift(20.0f);
+    int ticks = 0;
+    while (front->earning < 202 && ticks < 200) {
+        FramesToNextTick();
+        ++ticks;
+        if (front->earning == 50) {
+            EXPECT_EQ(front->combo, 2) << "reaching 50 raises the combo in the same tick";
+            EXPECT_EQ(front->diamondToGive, 1);
+        }
+    }
+    ASSERT_EQ(front->earning, 202);
+    EXPECT_EQ(ticks, 50 + 25 + 34);
+    EXPECT_EQ(front->combo, 4);
+    EXPECT_EQ(comboText->text, "x4");
+    EXPECT_EQ(earningText->text, "+$202");
+    EXPECT_EQ(diamondText->text, "+3");
+    car->drifting = false;
+    StepSeconds(1.1f);
+    EXPECT_EQ(money->money_amount() - money0, 202);
+    EXPECT_EQ(diamond->diamond_Amount() - diamonds0, 3);
+    EXPECT_EQ(front->earning, 0);
+    EXPECT_EQ(front->combo, 1);
+    EXPECT_FLOAT_EQ(front->threshold, 50.0f);
+    EXPECT_FALSE(comboText->gameObject().activeSelf());
+    EXPECT_FALSE(earningText->gameObject().activeSelf());
+}
+
+TEST_F(ActiveCarTest, TheComboStopsAtSixtyFourButEveryCrossingStillPaysADiamond) {
+    BuildFront();
+    front->combo = 64;
+    front->lastCombo = 64;
+    front->threshold = 1.0f;
+    Drift(20.0f);
+    FramesToNextTick();
+    EXPECT_EQ(front->combo, 64);
+    EXPECT_EQ(front->diamondToGive, 1);
+}
+
+TEST_F(ActiveCarTest, TheDriftEndsOnRealTimeWhileThePauseHoldsGameTime) {
+    BuildFront();
+    const int money0 = money->money_amount();
+    Drift(20.0f);
+    StepSeconds(1.0f);
+    const int earned = front->earning;
+    ASSERT_GT(earned, 0);
+    car->drifting = false;
+    Time::timeScale = 0.0f;
+    StepSeconds(1.1f);
+    EXPECT_EQ(money->money_amount() - money0, earned);
+    EXPECT_EQ(front->earning, 0);
+}
+
+TEST_F(ActiveCarTest, ADonutStopsTheTicksAndTheDriftEndsASecondLater) {
+    BuildFront();
+    // Thresholds that any motion meets, so the supervisor sees a donut once 1.5 s have passed.
+    supervisor->speedThreshold = 1e9f;
+    supervisor->angularVelocityThreshold = -1.0f;
+    supervisor->lateralVelocityThreshold = -1.0f;
+    const int money0 = money->money_amount();
+    Drift(20.0f);
+    StepSeconds(1.6f);
+    ASSERT_TRUE(supervisor->isDonuting);
+    const int earned = front->earning;
+    StepSeconds(0.8f);
+    EXPECT_LE(front->earning, earned + 1) << "only a tick already pending may still land";
+    EXPECT_EQ(money->money_amount(), money0);
+    StepSeconds(0.5f);
+    EXPECT_GT(money->money_amount(), money0);
+}
+
+TEST_F(ActiveCarTest, TheEndOfTheRunPaysTheDriftOnce) {
+    BuildFront();
+    const int money0 = money->money_amount();
+    Drift(20.0f);
+    StepSeconds(1.0f);
+    const int earned = front->earning;
+    supervisor->GameOver("Too late!");
+    Step();
+    EXPECT_EQ(money->money_amount() - money0, earned);
+    EXPECT_TRUE(front->forceCancle);
+    EXPECT_EQ(front->earning, 0);
+}
+
+class StuntTest : public ActiveCarTest {
+protected:
+    void TakeOff() {
+        car->grounded = true;
+        Step();
+        car->grounded = false;
+        car->stuntingMode = true;
+    }
+    void Yaw(float degrees) { car->transform().SetEulerAngles({0.0f, degrees, 0.0f}); }
+    Animator& flag() { return *stuntText->GetComponent<Animator>(); }
+};
+
+TEST_F(StuntTest, EveryAirborneFrameAddsTheWholeTurnSinceTakeOff) {
+    BuildFront();
+    TakeOff();
+    Yaw(10.0f);
+    Step();
+    EXPECT_FLOAT_EQ(front->totalRotation, 10.0f);
+    Step();
+    EXPECT_FLOAT_EQ(front->totalRotation, 20.0f);
+    Yaw(-30.0f);
+    Step();
+    EXPECT_FLOAT_EQ(front->totalRotation, 50.0f) << "330 degrees counts as 30 the other way";
+    EXPECT_EQ(front->stuntEarnedMoney, 100);
+    EXPECT_TRUE(stuntText->gameObject().activeSelf());
+    EXPECT_EQ(stuntText->text, "+$100");
+    EXPECT_TRUE(flag().GetBool("Stunt"));
+    Step();
+    EXPECT_EQ(front->stuntEarnedMoney, 160);
+}
+
+TEST_F(StuntTest, LandingPaysTheStuntAndHidesTheLabelASecondLater) {
+    BuildFront();
+    const int money0 = money->money_amount();
+    TakeOff();
+    Yaw(45.0f);
+    Step(2);
+    ASSERT_EQ(front->stuntEarnedMoney, 180);
+    car->grounded = true;
+    car->stuntingMode = false;
+    Step();
+    EXPECT_EQ(money->money_amount() - money0, 180);
+    EXPECT_FALSE(flag().GetBool("Stunt"));
+    EXPECT_TRUE(front->calledForOff);
+    EXPECT_EQ(front->totalRotation, 0.0f);
+    StepSeconds(1.05f);
+    EXPECT_FALSE(stuntText->gameObject().activeSelf());
+    EXPECT_FALSE(front->calledForOff);
+    EXPECT_EQ(money->money_amount() - money0, 180) << "paid once";
+}
+
+TEST_F(StuntTest, ARunThatEndsInTheAirStillPaysTheStunt) {
+    BuildFront();
+    const int money0 = money->money_amount();
+    TakeOff();
+    Yaw(20.0f);
+    Step(3);
+    supervisor->GameOver("You Got Fallen :(");
+    Step();
+    EXPECT_EQ(money->money_amount() - money0, 120);
+    EXPECT_EQ(front->stuntEarnedMoney, 0);
+    EXPECT_FALSE(stuntText->gameObject().activeSelf());
+    Step(5);
+    EXPECT_EQ(money->money_amount() - money0, 120);
+}
+
+TEST_F(StuntTest, NoStuntEarnsNothingInTheAir) {
+    BuildFront();
+    front->noStunt = true;
+    TakeOff();
+    Yaw(90.0f);
+    Step(10);
+    EXPECT_EQ(front->stuntEarnedMoney, 0);
+    EXPECT_FALSE(stuntText->gameObject().activeSelf());
+}
+
+TEST_F(ActiveCarTest, TheSpeedometerShowsWholeKilometresPerHour) {
+    BuildFront();
+    Step();
+    EXPECT_EQ(kmhText->text, "0 km/h");
+    front->speedFactor = 144.0f;
+    car->currentCarVelocity = -0.5012f;
+    Step();
+    EXPECT_EQ(kmhText->text, "72 km/h");
+}
+
+TEST_F(ActiveCarTest, TheStoredCarIsTheOneDriven) {
+    Prefs::SetString("last_car_selected", "Car 2");
+    CarSystem* second = nullptr;
+    Load([&](Scene& s) {
+        GameObject& f = s.Create("Front");
+        front = &f.AddComponent<ActiveCar>();
+        for (const char* name : {"Car 1", "Car 2", "Car 3"}) {
+            CarSystem& c = s.Create(name, &f.transform()).AddComponent<CarSystem>();
+            c.SetEnabled(false);
+            front->AllCar.emplace_back(c);
+            if (std::string(name) == "Car 2") second = &c;
+        }
+    });
+    EXPECT_EQ(front->GetCar(), second);
+    EXPECT_FALSE(front->AllCar[0]->gameObject().activeSelf());
+    EXPECT_TRUE(front->AllCar[2]->gameObject().activeSelf()) << "cars after the chosen one keep their state";
+    Prefs::SetString("last_car_selected", "Car 9");
+    Load([&](Scene& s) {
+        GameObject& f = s.Create("Front");
+        front = &f.AddComponent<ActiveCar>();
+        front->AllCar.emplace_back(s.Create("Car 1", &f.transform()).AddComponent<CarSystem>());
+    });
+    EXPECT_EQ(front->GetCar(), nullptr);
+}
+}  // namespace

@@ -1,0 +1,240 @@
+// Health, hits by tag, the spike's retry window, the forgiven wreck, hit sounds and pickups.
+#include <gtest/gtest.h>
+
+#include "CarRig.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Random.h"
+
+namespace {
+AudioClipPtr Clip() {
+    return AudioClip::Create("hit", std::vector<float>(22050, 0.1f), 44100);
+}
+
+class CarHealthTest : public CarRig {
+protected:
+    // A wall of each tag, a hit sound and the health display, around the rig's car.
+    void BuildWithHud(RigOptions options = {.ground = false}) {
+        Build(options, [this](Scene& s) {
+            for (const char* tag : {"Side", "Damageable", "Spike", "Untagged"})
+                walls.emplace_back(*Wall(s, tag, {0.0f, 0.0f, 50.0f}).GetComponent<BoxCollider>());
+            hitSound = &s.Create("Hit").AddComponent<AudioSource>();
+            hitSound->clip = Clip();
+            hitSound->playOnAwake = false;
+            car->CollisonSound.sounds.push_back({hitSound, 0.5f});
+            healthText = &s.Create("Health").AddComponent<Text>();
+            healthBar = &s.Create("Bar").AddComponent<Slider>();
+            healthBar->maxValue = 100.0f;
+            fill = &s.Create("Fill").AddComponent<Image>();
+            car->CrashSystem.HealthTxt = healthText;
+            car->CrashSystem.HealthSlider = healthBar;
+            car->CrashSystem.fill = fill;
+            car->CrashSystem.gradient.colorKeys = {{Color::green, 0.0f}, {Color::red, 1.0f}};
+        });
+        Steps(1);
+    }
+    // A hit as the physics layer reports it, at impact speed `s`.
+    void Hit(const char* tag, float s) {
+        car->lastV = s;
+        Collision c;
+        for (auto& w : walls)
+            if (w->CompareTag(tag)) c.collider = w;
+        car->DeliverCollisionEnter(c);
+    }
+
+    std::vector<Ref<Collider>> walls;
+    AudioSource* hitSound = nullptr;
+    Text* healthText = nullptr;
+    Slider* healthBar = nullptr;
+    Image* fill = nullptr;
+};
+
+TEST_F(CarHealthTest, AFreshInstallationStartsAtFullHealth) {
+    BuildWithHud();
+    EXPECT_FLOAT_EQ(car->CrashSystem.health, 100.0f);
+    EXPECT_EQ(healthText->text, "100%");
+    EXPECT_FLOAT_EQ(healthBar->value(), 100.0f);
+    EXPECT_EQ(fill->color, Color::green);
+}
+
+struct HitCase {
+    const char* name;
+    const char* tag;
+    float speed;
+    float healthLost;
+    bool sound;
+};
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HitTest : public CarHealthTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitTest, CostsDamageFactorTimesImpactSpeed) {
+    const HitCase& c = GetParam();
+    BuildWithHud();
+    Hit(c.tag, c.speed);
+    EXPECT_NEAR(100.0f - car->CrashSystem.health, c.healthLost, 1e-4f);
+    // Only a hit that counts writes the stored health.
+    EXPECT_NEAR(Prefs::GetFloat("-car1_-health", -1.0f),
+                c.healthLost > 0.0f ? car->CrashSystem.health : -1.0f, 1e-4f);
+    EXPECT_EQ(hitSound->isPlaying(), c.sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, HitTest,
+                         ::testing::Values(HitCase{"WallAtTheThreshold", "Side", 0.065f, 0.0f, false},
+                                           HitCase{"WallJustAbove", "Side", 0.07f, 0.49f, true},
+                                           HitCase{"HardObstacle", "Damageable", 0.5f, 3.5f, true},
+                                           HitCase{"SpikeIsSilent", "Spike", 0.1f, 0.7f, false},
+                                           HitCase{"ReversingIntoAWall", "Side", -0.3f, 2.1f, true},
+                                           HitCase{"UntaggedIsHarmless", "Untagged", 0.5f, 0.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CarHealthTest, DrivingIntoAWallCostsHealth) {
+    Build({}, [this](Scene& s) { Wall(s, "Side", {0.0f, 1.0f, 14.0f}); });
+    Settle();
+    car->OnPadel(true);
+    Steps(250);
+    EXPECT_LT(car->CrashSystem.health, 100.0f);
+    EXPECT_LT(car->transform().position().z, 14.0f);
+}
+
+TEST_F(CarHealthTest, ASpikeOpensTheRetryWindowOncePerRetry) {
+    BuildWithHud({.ground = false, .supervisor = true});
+    Hit("Spike", 0.2f);
+    EXPECT_TRUE(supervisor->retrying);
+    EXPECT_TRUE(car->wait);
+    supervisor->retrying = false;
+    Hit("Spike", 0.2f);
+    EXPECT_FALSE(supervisor->retrying) << "a second spike while waiting does not reopen the window";
+    EXPECT_NEAR(car->CrashSystem.health, 100.0f - 2.0f * 1.4f, 1e-4f) << "but it still costs damage";
+    supervisor->OnRetrySucsess();
+    EXPECT_FALSE(car->wait);
+    Hit("Spike", 0.01f);
+    EXPECT_TRUE(supervisor->retrying) << "after a retry the next spike opens it again, even a gentle one";
+}
+
+struct WreckCase {
+    const char* name;
+    bool revivePanel;
+    int levelTwoUnlocked;
+    bool forgiven;
+};
+void PrintTo(const WreckCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WreckTest : public CarHealthTest, public ::testing::WithParamInterface<WreckCase> {};
+
+TEST_P(WreckTest, AWreckEndsTheRunUnlessTheSceneForgivesIt) {
+    const WreckCase& c = GetParam();
+    Prefs::SetInt("Unlocked Level 2", c.levelTwoUnlocked);
+    BuildWithHud({.ground = false, .supervisor = true, .health = 2.0f});
+    GameObject& panel = scene().Create("Revive Panel");
+    panel.SetActive(false);
+    if (c.revivePanel) car->CrashSystem.RevivePanel = &panel;
+    Hit("Damageable", 0.5f);
+    if (c.forgiven) {
+        EXPECT_FALSE(supervisor->isGameOver);
+        EXPECT_EQ(Time::timeScale, 0.0f);
+        EXPECT_EQ(AudioListener::volume, 0.0f);
+        EXPECT_FLOAT_EQ(car->CrashSystem.health, 100.0f);
+        EXPECT_FLOAT_EQ(Prefs::GetFloat("-car1_-health"), 100.0f);
+        EXPECT_TRUE(panel.activeSelf());
+        car->CrashSystem.Revive();
+        EXPECT_EQ(Time::timeScale, 1.0f);
+        EXPECT_EQ(AudioListener::volume, 1.0f);
+        EXPECT_FALSE(panel.activeSelf());
+    } else {
+        EXPECT_TRUE(supervisor->isGameOver);
+        EXPECT_TRUE(body->isKinematic);
+        EXPECT_EQ(car->CrashSystem.health, 0.0f);
+        EXPECT_EQ(Prefs::GetFloat("-car1_-health", -1.0f), 0.0f);
+        EXPECT_EQ(healthText->text, "0%");
+        EXPECT_EQ(fill->color, Color::red);
+        EXPECT_FALSE(panel.activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WreckTest,
+                         ::testing::Values(WreckCase{"NoRevivePanel", false, 0, false},
+                                           WreckCase{"FirstLevelsForgive", true, 0, true},
+                                           WreckCase{"LaterLevelsDoNot", true, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CarHealthTest, AWreckedCarEndsTheRunAsItStarts) {
+    BuildWithHud({.ground = false, .supervisor = true, .health = 0.0f});
+    EXPECT_TRUE(supervisor->isGameOver);
+}
+
+TEST_F(CarHealthTest, HealthShowsRoundedWhileThePowerScalesWithTheExactValue) {
+    BuildWithHud({.ground = false, .health = 84.6f});
+    EXPECT_EQ(healthText->text, "85%");
+    EXPECT_NEAR(car->maxSpeed, 0.846f * 1.15f * 100.0f, 1e-3f);
+}
+
+TEST_F(CarHealthTest, HitSoundsTakeTheFirstFreeSourceWhenThePickIsBusy) {
+    BuildWithHud();
+    std::vector<AudioSource*> sources{hitSound};
+    for (const char* name : {"Hit 2", "Hit 3"}) {
+        auto& s = scene().Create(name).AddComponent<AudioSource>();
+        s.clip = Clip();
+        s.playOnAwake = false;
+        car->CollisonSound.sounds.push_back({&s, 0.5f});
+        sources.push_back(&s);
+    }
+    Random::InitState(3);
+    sources[0]->Play();
+    sources[1]->Play();
+    for (int i = 0; i < 12; ++i) {
+        sources[2]->Stop();
+        car->CollisonSound.PlaySound(0.4f);
+        ASSERT_TRUE(sources[2]->isPlaying());
+    }
+    EXPECT_TRUE(log.Contains("Spacial Played: Hit 3"));
+    EXPECT_FLOAT_EQ(sources[2]->volume, 0.15f) << "0.25 * 0.4 is raised to the floor of 0.15";
+    sources[2]->Play();
+    sources[0]->Stop();
+    sources[0]->volume = 1.0f;
+    log.Clear();
+    car->CollisonSound.sounds.resize(1);
+    car->CollisonSound.PlaySound(4.0f);
+    EXPECT_FLOAT_EQ(sources[0]->volume, 0.5f) << "0.75 is cut to the entry's loudest";
+    car->CollisonSound.PlaySound(4.0f);
+    EXPECT_FALSE(log.Contains("Spacial Played")) << "every source busy: nothing starts";
+}
+
+TEST_F(CarHealthTest, PickupsAreTakenByTag) {
+    ParticleSystem* burst = nullptr;
+    GameObject* bag = nullptr;
+    GameObject* boost = nullptr;
+    Build({.ground = false, .supervisor = true}, [&](Scene& s) {
+        boost = &Wall(s, "Boost", {0.0f, 0.0f, 30.0f});
+        GameObject& slot = s.Create("Bag Slot");
+        bag = &Wall(s, "Money Bag", {0.0f, 0.0f, 40.0f});
+        bag->transform().SetParent(&slot.transform());
+        GameObject& effect = s.Create("Burst", &slot.transform());
+        burst = &effect.AddComponent<ParticleSystem>();
+        burst->playOnAwake = false;
+        car->boostFill = &s.Create("Boost Bar").AddComponent<Image>();
+    });
+    Steps(1);
+    car->DeliverTriggerEnter(*boost->GetComponent<BoxCollider>());
+    EXPECT_FALSE(boost->activeSelf());
+    EXPECT_FLOAT_EQ(car->boostAmount, 1.0f);
+    EXPECT_FLOAT_EQ(car->boostFill->fillAmount, 1.0f);
+    car->DeliverTriggerEnter(*bag->GetComponent<BoxCollider>());
+    EXPECT_FALSE(bag->activeSelf());
+    EXPECT_TRUE(burst->isPlaying());
+    EXPECT_EQ(supervisor->money_count, 1);
+}
+}  // namespace
