@@ -2,9 +2,35 @@
 
 #include <sys/resource.h>
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/util/Format.h"
+
+nlohmann::ordered_json ToJson(const RunRecord& run) {
+    // The shortest decimals that read back as the same float: 1.8 rather than 1.7999999523.
+    const std::string text = Format::General(run.stars);
+    double stars = run.stars;
+    std::from_chars(text.data(), text.data() + text.size(), stars);
+    const double seconds = std::round(run.game_seconds * 1000.0) / 1000.0;
+    return {{"level", run.level},
+            {"scene", run.scene},
+            {"track", run.track},
+            {"outcome", run.outcome},
+            {"reason", run.reason},
+            {"stars", stars},
+            {"money", run.money},
+            {"diamonds", run.diamonds},
+            {"drift_money", run.drift_money},
+            {"stunt_money", run.stunt_money},
+            {"checkpoints_passed", run.checkpoints_passed},
+            {"bags_collected", run.bags_collected},
+            {"bags_opened", run.bags_opened},
+            {"money_doubled", run.money_doubled},
+            {"game_seconds", seconds}};
+}
 
 nlohmann::ordered_json ToJson(const RunSummary& s) {
     nlohmann::ordered_json j = {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/run/RunRecord.h"
+
 struct RunSummary {
     std::string scene;
     long long frames = 0;
@@ -16,6 +18,8 @@ struct RunSummary {
 };
 
 nlohmann::ordered_json ToJson(const RunSummary& s);
+/// One entry of the report's "runs".
+nlohmann::ordered_json ToJson(const RunRecord& run);
 /// Peak resident memory of this process in MB.
 double PeakRssMb();
 bool WriteReport(const std::string& path, const RunSummary& s);

@@ -44,6 +44,7 @@ int RunGame(const Options& o) {
         summary.frames = Time::frameCount;
         summary.fixedSteps = world.fixedStepCount();
         summary.gameSeconds = Time::time;
+        for (const RunRecord& run : RunLog::Finished()) summary.runs.push_back(ToJson(run));
     }
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     Balances b = ReadBalances();

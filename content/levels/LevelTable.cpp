@@ -38,7 +38,12 @@ const std::vector<Design> kSecondBlock{
     {{kStraight, kBendLeft, kBendRight, kSBend, kRamp, kObstacles, kObstacles, kSpikes, kSpikes}, 14, 17},
 };
 
-std::string UnlockKeyOf(int number) { return "Level " + std::to_string(number) + " Unlocked"; }
+const Design kInfiniteLevel{
+    {kStraight, kLongStraight, kBendLeft, kBendRight, kSBend, kRamp, kObstacles, kSpikes}, 30, 41};
+
+std::string UnlockKeyOf(int number) {
+    return "Level " + std::to_string(number) + " Unlocked";
+}
 
 LevelSpec MakeLevel(int number, int slot, const Design& d) {
     LevelSpec l;
@@ -114,9 +119,41 @@ std::vector<const LevelSpec*> LevelTable::AllLevels() {
     return out;
 }
 
+const LevelBlock& LevelTable::InfiniteMode() {
+    static const LevelBlock block = [] {
+        LevelBlock b;
+        b.sceneName = "Infinite";
+        b.buildIndex = static_cast<int>(Blocks().size()) + 1;
+        b.end = true;
+        b.infinite = true;
+        LevelSpec level = MakeLevel(1, 0, kInfiniteLevel);
+        level.name = "Infinite Track";
+        level.unlockKey = "_Inifinite_Mode_Unlocked?";
+        level.starKey = "_star_count_infinite";
+        level.firstTrackKey = "first_track_infinite";
+        level.pieceCountKey = "maxtrackcountsave_infinite";
+        level.newTrackKey = "Generate_New_Level_infinite";
+        level.pieceKey = "_track_piece_save_infinite_";
+        level.tutorial = false;
+        b.levels.push_back(std::move(level));
+        b.spacialUnlocker = "Infinite Track Complete";
+        return b;
+    }();
+    return block;
+}
+
 const std::vector<std::string>& LevelTable::UnlockKeys() {
     static const std::vector<std::string> keys = MakeUnlockKeys();
     return keys;
+}
+
+std::vector<std::string> LevelTable::UnlockKeysOf(const LevelBlock& block) {
+    if (!block.infinite) return UnlockKeys();
+    return {block.levels.front().unlockKey, block.spacialUnlocker};
+}
+
+const std::string& LevelTable::LevelOnKeyOf(const LevelBlock& block) {
+    return block.infinite ? kInfiniteLevelOnKey : kLevelOnKey;
 }
 
 std::vector<std::string> LevelTable::SceneNames() {
@@ -127,6 +164,7 @@ std::vector<std::string> LevelTable::SceneNames() {
 
 const LevelBlock* LevelTable::BlockOfScene(const std::string& sceneName) {
     const auto& blocks = Blocks();
-    auto it = std::find_if(blocks.begin(), blocks.end(), [&](const LevelBlock& b) { return b.sceneName == sceneName; });
+    auto it = std::find_if(blocks.begin(), blocks.end(),
+                           [&](const LevelBlock& b) { return b.sceneName == sceneName; });
     return it == blocks.end() ? nullptr : &*it;
 }

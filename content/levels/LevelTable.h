@@ -48,6 +48,8 @@ struct LevelBlock {
     std::string spacialUnlocker;
     /// The last block: moving on past its end does nothing.
     bool end = false;
+    /// The infinite mode: its stars also count into the infinite-mode total.
+    bool infinite = false;
     /// The block's `_Levels`: one level per slot from 0 up to its last level; slots before the
     /// block's first level play that first level.
     std::vector<int> LevelOfSlot() const;
@@ -56,18 +58,27 @@ struct LevelBlock {
 namespace LevelTable {
 /// The scenes' `maxLevel`: button indices 0 to 12 pick the first block, 13 to 25 the second.
 inline constexpr int kLevelsPerBlock = 13;
-/// The scene's `_levelOnSaveKey`, shared by the garage and every level scene.
+/// The scene manager's `_levelOnSaveKey`, shared by the garage and the blocks' scenes.
 inline const std::string kLevelOnKey = "LastLevel";
+inline const std::string kInfiniteLevelOnKey = "LastLevel Infinite";
 
 const std::vector<LevelBlock>& Blocks();
+/// The infinite mode's scene: one long level, bought in the garage, outside the level blocks.
+const LevelBlock& InfiniteMode();
 /// Every level of every block in play order.
 std::vector<const LevelSpec*> AllLevels();
 /// The shared `_LevelsUnlockSaveKey`: entry s + 1 is set when slot s is won.
 const std::vector<std::string>& UnlockKeys();
+/// The unlock keys and the level key of a block's scene manager: the shared ones, or the infinite
+/// mode's own, which keep its wins out of the blocks' progress.
+std::vector<std::string> UnlockKeysOf(const LevelBlock& block);
+const std::string& LevelOnKeyOf(const LevelBlock& block);
 /// The level scenes' names, block by block (the scene manager's `_sceneName`).
 std::vector<std::string> SceneNames();
 /// The block a level scene holds, or null.
 const LevelBlock* BlockOfScene(const std::string& sceneName);
 /// What a level's button passes to `LoadLevel`.
-inline int ButtonIndex(const LevelSpec& level) { return level.slot + 1; }
+inline int ButtonIndex(const LevelSpec& level) {
+    return level.slot + 1;
+}
 }  // namespace LevelTable

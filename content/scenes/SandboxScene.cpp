@@ -1,5 +1,6 @@
 #include "content/scenes/SandboxScene.h"
 
+#include "content/kit/Animations.h"
 #include "content/kit/UiBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Animator.h"
@@ -15,12 +16,14 @@ void Build(Scene& scene) {
     UiNode moneyLabel = hud.Child("Money Text").At({0, 1}, {30, -30}, {360, 60}, {0, 1});
     Text& moneyText = moneyLabel.Label("$0", 40, Color::Hex(0x7ee08a), TextAnchor::MiddleLeft, true);
     Animator& moneyAnim = moneyLabel.object().AddComponent<Animator>();
+    BindBalanceAnimations(moneyAnim);
     UiNode diamondLabel = hud.Child("Diamond Text").At({1, 1}, {-30, -30}, {300, 60}, {1, 1});
     Text& diamondText = diamondLabel.Label("0", 40, Color::Hex(0x7fd4ff), TextAnchor::MiddleRight, true);
     Animator& diamondAnim = diamondLabel.object().AddComponent<Animator>();
+    BindBalanceAnimations(diamondAnim);
     UiNode popUp = hud.Child("PopUp").At({0.5f, 0.5f}, {0, 140}, {400, 60});
     Text& popUpText = popUp.Label("", 36, Color::yellow);
-    popUp.object().AddComponent<Animator>();
+    BindPopUpAnimations(popUp.object().AddComponent<Animator>());
 
     GameObject& wallets = scene.Create("Wallets");
     Money& money = wallets.AddComponent<Money>();

@@ -11,7 +11,8 @@ void MeshBuilder::Triangle(const Vector3& a, const Vector3& b, const Vector3& c,
     mesh_.triangles.insert(mesh_.triangles.end(), {base, base + 1, base + 2});
 }
 
-void MeshBuilder::Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Color& color) {
+void MeshBuilder::Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+                       const Color& color) {
     Vector3 normal = Vec3::Normalized(glm::cross(b - a, c - a));
     if (normal == Vec3::zero) normal = Vec3::Normalized(glm::cross(c - a, d - a));
     const int base = static_cast<int>(mesh_.vertices.size());

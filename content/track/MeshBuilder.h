@@ -26,8 +26,8 @@ public:
     /// section faces the left of its direction in the (lateral, height) plane, so (-w,0) -> (w,0)
     /// faces up. `colorOf` gives the colour of stretch i of the path.
     template <class ColorOf>
-    void Sweep(const std::vector<PathSample>& path, size_t first, size_t last, const std::vector<Profile>& section,
-               ColorOf colorOf) {
+    void Sweep(const std::vector<PathSample>& path, size_t first, size_t last,
+               const std::vector<Profile>& section, ColorOf colorOf) {
         for (size_t i = first + 1; i <= last; ++i)
             for (size_t k = 1; k < section.size(); ++k)
                 Quad(At(path[i - 1], section[k - 1]), At(path[i], section[k - 1]), At(path[i], section[k]),
@@ -38,7 +38,7 @@ public:
 
 private:
     static Vector3 At(const PathSample& s, const Profile& p) {
-        const Vector3 base = p.fromGround ? Vector3(s.position.x, 0.0f, s.position.z) : s.position;
+        const Vector3 base = p.fromGround ? Vector3(s.position.x, s.ground, s.position.z) : s.position;
         return base + PiecePath::Right(s.heading) * p.lateral + Vec3::up * p.height;
     }
     Mesh mesh_;

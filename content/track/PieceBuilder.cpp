@@ -7,6 +7,7 @@
 #include "content/tuning/TrackTuning.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -73,12 +74,13 @@ std::shared_ptr<Mesh> Shared(MeshBuilder& b, const std::string& name) {
 }
 
 GameObject& Child(GameObject& parent, const std::string& name, int layer = kTrackLayer) {
-    GameObject& g = GameObject::Create(name, &parent.transform());
+    GameObject& g = parent.scene().Create(name, &parent.transform());
     g.layer = layer;
     return g;
 }
 
-void Draw(GameObject& g, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, bool shadows = true) {
+void Draw(GameObject& g, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+          bool shadows = true) {
     g.AddComponent<MeshFilter>().mesh = std::move(mesh);
     MeshRenderer& r = g.AddComponent<MeshRenderer>();
     r.material = std::move(material);
@@ -132,8 +134,8 @@ PieceSounds MakeSounds(GameObject& root) {
 void AddGates(GameObject& root, Track& track, const PieceDesign& design, const PieceSounds& sounds) {
     const float h = T::kGateHeight;
     for (size_t i = 0; i < design.gateShares.size(); ++i) {
-        GameObject& gate =
-            PlaceOnLine(root, "Check Point " + std::to_string(i + 1), design.path, design.gateShares[i] * design.path.length());
+        GameObject& gate = PlaceOnLine(root, "Check Point " + std::to_string(i + 1), design.path,
+                                       design.gateShares[i] * design.path.length());
         Draw(gate, TrackArt::GateArch(), TrackArt::GateDefault());
         BoxCollider& passage = gate.AddComponent<BoxCollider>();
         passage.isTrigger = true;
@@ -177,7 +179,8 @@ void AddPickups(GameObject& root, const PiecePath& path, const PieceSounds& soun
     GameObject& coins = PlaceOnLine(root, "Coins", path, T::kCoinShare * length);
     ParticleSystem& coinBurst = Burst(coins, "Coin Burst", Color::Hex(0xffd54a));
     for (int i = 0; i < T::kCoinsPerRow; ++i) {
-        GameObject& coin = PlaceOnLine(root, "Coin", path, T::kCoinShare * length + T::kCoinSpacing * i, 0.0f, 1.0f);
+        GameObject& coin =
+            PlaceOnLine(root, "Coin", path, T::kCoinShare * length + T::kCoinSpacing * i, 0.0f, 1.0f);
         coin.transform().SetParent(&coins.transform());
         Draw(coin, TrackArt::Coin(), TrackArt::Pickup(), false);
         SphereCollider& trigger = coin.AddComponent<SphereCollider>();
@@ -221,7 +224,9 @@ void AddScenery(GameObject& root, const PiecePath& path) {
         const bool tree = i % 3 != 2;
         GameObject& item = PlaceOnLine(scenery, tree ? "Tree" : "Rock", path, along, lateral);
         // Scenery stands on the ground, whatever the road does there.
-        item.transform().SetLocalPosition(item.transform().localPosition() * Vector3(1, 0, 1));
+        Vector3 at = item.transform().localPosition();
+        at.y = path.At(along).ground;
+        item.transform().SetLocalPosition(at);
         Draw(item, tree ? TrackArt::Tree() : TrackArt::Rock(), TrackArt::Surface());
         random.Items.push_back(&item);
     }
@@ -239,13 +244,13 @@ PieceGeometry MakePieceGeometry(const PieceDesign& design) {
         parts.visual.Sweep(s, first, last, {{-W, 0.03f}, {-W + K, 0.03f}}, kerb);
         parts.visual.Sweep(s, first, last, {{W - K, 0.03f}, {W, 0.03f}}, kerb);
         const auto under = [](size_t) { return kUnderside; };
-        parts.visual.Sweep(s, first, last, {{W + D, -T::kRoadThickness, true}, {-W - D, -T::kRoadThickness, true}},
-                           under);
+        parts.visual.Sweep(s, first, last,
+                           {{W + D, -T::kRoadThickness, true}, {-W - D, -T::kRoadThickness, true}}, under);
         const auto grass = [](size_t) { return kGrass; };
         parts.visual.Sweep(s, first, last,
                            {{-W - D - T::kShoulderWidth, -0.05f, true}, {-W - D, -0.05f, true}}, grass);
-        parts.visual.Sweep(s, first, last,
-                           {{W + D, -0.05f, true}, {W + D + T::kShoulderWidth, -0.05f, true}}, grass);
+        parts.visual.Sweep(s, first, last, {{W + D, -0.05f, true}, {W + D + T::kShoulderWidth, -0.05f, true}},
+                           grass);
         parts.road.Sweep(s, first, last, {{-W, 0.0f}, {W, 0.0f}}, under);
         SweepWall(left, s, first, last, LeftWall());
         SweepWall(right, s, first, last, RightWall());
@@ -279,11 +284,13 @@ void BuildPiece(GameObject& root, const PieceDesign& design, const PieceGeometry
     track.checkPoint_1SaveKey = "_check_point_1_" + design.name;
     track.checkPoint_2SaveKey = "_check_point_2_" + design.name;
     const PathSample& end = design.path.end();
-    for (const std::string& name : successors) track.TrackSettings.push_back({name, Vec3::zero, {0.0f, end.heading, 0.0f}});
+    for (const std::string& name : successors)
+        track.TrackSettings.push_back({name, Vec3::zero, {0.0f, end.heading, 0.0f}});
 
     GameObject& attach = PlaceOnLine(root, "Track Pos", design.path, design.path.length());
     track.pos = &attach.transform();
-    GameObject& finish = PlaceOnLine(root, "Finish Point", design.path, design.path.length() - T::kGateFromEnd);
+    GameObject& finish =
+        PlaceOnLine(root, "Finish Point", design.path, design.path.length() - T::kGateFromEnd);
     track.GameManagerPos = &finish.transform();
 
     TrackCentreLine& line = root.AddComponent<TrackCentreLine>();

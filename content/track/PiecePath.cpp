@@ -4,7 +4,9 @@
 
 #include "content/tuning/TrackTuning.h"
 
-PiecePath::PiecePath() { samples_.push_back({}); }
+PiecePath::PiecePath() {
+    samples_.push_back({});
+}
 
 Vector3 PiecePath::Forward(float heading) {
     const float r = heading * Mathf::Deg2Rad;
@@ -16,10 +18,10 @@ Vector3 PiecePath::Right(float heading) {
     return {std::cos(r), 0.0f, -std::sin(r)};
 }
 
-void PiecePath::Add(const Vector3& position, float heading, bool road, bool jump) {
+void PiecePath::Add(const Vector3& position, float heading, float ground, bool road, bool jump) {
     const PathSample& last = samples_.back();
     const float step = glm::length(position - last.position);
-    samples_.push_back({position, heading, last.distance + step, road, jump});
+    samples_.push_back({position, heading, last.distance + step, ground, road, jump});
 }
 
 PiecePath& PiecePath::Straight(float length, float rise, bool jump) {
@@ -27,21 +29,23 @@ PiecePath& PiecePath::Straight(float length, float rise, bool jump) {
     const int steps = std::max(1, static_cast<int>(std::ceil(length / TrackTuning::kSampleStep)));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        Add(start.position + Forward(start.heading) * (length * t) + Vec3::up * (rise * t), start.heading, true,
-            jump);
+        Add(start.position + Forward(start.heading) * (length * t) + Vec3::up * (rise * t), start.heading,
+            start.ground, true, jump);
     }
     return *this;
 }
 
-PiecePath& PiecePath::Arc(float degrees, float radius) {
+PiecePath& PiecePath::Arc(float degrees, float radius, float climb) {
     const PathSample start = samples_.back();
     const float side = degrees >= 0.0f ? 1.0f : -1.0f;
     const Vector3 centre = start.position + Right(start.heading) * (radius * side);
     const float arcLength = std::abs(degrees) * Mathf::Deg2Rad * radius;
     const int steps = std::max(1, static_cast<int>(std::ceil(arcLength / TrackTuning::kSampleStep)));
     for (int i = 1; i <= steps; ++i) {
-        const float heading = start.heading + degrees * static_cast<float>(i) / static_cast<float>(steps);
-        Add(centre - Right(heading) * (radius * side), heading, true, false);
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const float heading = start.heading + degrees * t;
+        const Vector3 up = Vec3::up * (climb * t);
+        Add(centre - Right(heading) * (radius * side) + up, heading, start.ground + climb * t, true, false);
     }
     return *this;
 }
@@ -53,7 +57,7 @@ PiecePath& PiecePath::Gap(float length, float landingHeight) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         Vector3 p = start.position + Forward(start.heading) * (length * t);
         p.y = Mathf::LerpUnclamped(start.position.y, landingHeight, t);
-        Add(p, start.heading, false, true);
+        Add(p, start.heading, start.ground, false, true);
     }
     return *this;
 }

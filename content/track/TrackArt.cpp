@@ -15,7 +15,8 @@ std::shared_ptr<T> Once(std::shared_ptr<T>& slot, const std::function<T()>& make
     return slot;
 }
 
-std::shared_ptr<Material> Coloured(std::shared_ptr<Material>& slot, Color color, Color emission, const char* name) {
+std::shared_ptr<Material> Coloured(std::shared_ptr<Material>& slot, Color color, Color emission,
+                                   const char* name) {
     return Once<Material>(slot, [&] {
         Material m(color, name);
         m.emission = emission;
@@ -24,7 +25,8 @@ std::shared_ptr<Material> Coloured(std::shared_ptr<Material>& slot, Color color,
 }
 
 Matrix4x4 Place(const Vector3& at, const Vector3& euler = Vec3::zero, const Vector3& scale = Vec3::one) {
-    return glm::translate(Matrix4x4(1.0f), at) * glm::mat4_cast(Quat::Euler(euler)) * glm::scale(Matrix4x4(1.0f), scale);
+    return glm::translate(Matrix4x4(1.0f), at) * glm::mat4_cast(Quat::Euler(euler)) *
+           glm::scale(Matrix4x4(1.0f), scale);
 }
 
 const Color kWhite = Color::Hex(0xf2f2f2);
@@ -100,7 +102,8 @@ std::shared_ptr<Mesh> BoostPad() {
         for (int i = 0; i < 2; ++i) {
             const float z = -0.9f + 1.3f * static_cast<float>(i);
             const Color c = Color::Hex(0xff9d1c);
-            b.Quad({-1.2f, 0.05f, z}, {0, 0.05f, z + 0.9f}, {0, 0.05f, z + 0.4f}, {-1.2f, 0.05f, z - 0.5f}, c);
+            b.Quad({-1.2f, 0.05f, z}, {0, 0.05f, z + 0.9f}, {0, 0.05f, z + 0.4f}, {-1.2f, 0.05f, z - 0.5f},
+                   c);
             b.Quad({0, 0.05f, z + 0.4f}, {0, 0.05f, z + 0.9f}, {1.2f, 0.05f, z}, {1.2f, 0.05f, z - 0.5f}, c);
         }
         return b.Build("Boost Pad");
@@ -144,7 +147,10 @@ std::shared_ptr<Mesh> SpikeStrip() {
                 const float z = -0.375f + 0.25f * static_cast<float>(j);
                 const float r = 0.11f;
                 const Vector3 tip{x, 0.55f, z};
-                const Vector3 c[4] = {{x - r, 0.08f, z - r}, {x - r, 0.08f, z + r}, {x + r, 0.08f, z + r}, {x + r, 0.08f, z - r}};
+                const Vector3 c[4] = {{x - r, 0.08f, z - r},
+                                      {x - r, 0.08f, z + r},
+                                      {x + r, 0.08f, z + r},
+                                      {x + r, 0.08f, z - r}};
                 for (int k = 0; k < 4; ++k) b.Triangle(c[k], c[(k + 1) % 4], tip, steel * (0.8f + 0.05f * k));
             }
         return b.Build("Spike Strip");
@@ -156,7 +162,8 @@ std::shared_ptr<Mesh> Tree() {
     return Once<Mesh>(m, [] {
         MeshBuilder b;
         b.Add(Primitives::Cylinder(0.3f, 2.0f, 6, Color::Hex(0x6b4a2b)), Place({0, 1.0f, 0}));
-        b.Add(Primitives::Sphere(1.8f, 7, 4, Color::Hex(0x3f8f3a)), Place({0, 3.3f, 0}, Vec3::zero, {1, 1.3f, 1}));
+        b.Add(Primitives::Sphere(1.8f, 7, 4, Color::Hex(0x3f8f3a)),
+              Place({0, 3.3f, 0}, Vec3::zero, {1, 1.3f, 1}));
         return b.Build("Tree");
     });
 }
@@ -165,7 +172,8 @@ std::shared_ptr<Mesh> Rock() {
     static std::shared_ptr<Mesh> m;
     return Once<Mesh>(m, [] {
         MeshBuilder b;
-        b.Add(Primitives::Sphere(1.2f, 5, 3, Color::Hex(0x8a8680)), Place({0, 0.5f, 0}, {0, 20, 0}, {1.3f, 0.8f, 1}));
+        b.Add(Primitives::Sphere(1.2f, 5, 3, Color::Hex(0x8a8680)),
+              Place({0, 0.5f, 0}, {0, 20, 0}, {1.3f, 0.8f, 1}));
         return b.Build("Rock");
     });
 }

@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/run/Track.h"
 
 namespace T = TrackTuning;
 
@@ -20,10 +21,18 @@ namespace {
 const std::vector<float> kGates(T::kGateShares.begin(), T::kGateShares.end());
 const std::vector<float> kBags(T::kBagShares.begin(), T::kBagShares.end());
 
-PieceDesign Plain(const std::string& name, PiecePath path) { return {name, std::move(path), kGates, kBags, {}, {}}; }
+PieceDesign Plain(const std::string& name, PiecePath path) {
+    return {name, std::move(path), kGates, kBags, {}, {}};
+}
+
+float Climb(float degrees) {
+    return -degrees * T::kClimbPerDegree;
+}
 
 PieceDesign Bend(const std::string& name, float degrees) {
-    return Plain(name, PiecePath().Straight(T::kLeadIn).Arc(degrees, T::kBendRadius).Straight(T::kRunOut));
+    return Plain(
+        name,
+        PiecePath().Straight(T::kLeadIn).Arc(degrees, T::kBendRadius, Climb(degrees)).Straight(T::kRunOut));
 }
 
 // The pit under the jump (the ramp runs straight along +z): a floor to land in when short, the
@@ -74,8 +83,8 @@ GameObject& Hazard(GameObject& root, const std::string& name, const std::string&
 void Barriers(const PiecePath& path, GameObject& root) {
     for (int i = 0; i < T::kObstacleCount; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
-        Hazard(root, "Obstacle", "Damageable", path, 14.0f + 8.0f * static_cast<float>(i), side * T::kObstacleOffset,
-               TrackArt::Barrier(), {1.0f, 1.2f, 1.0f});
+        Hazard(root, "Obstacle", "Damageable", path, 14.0f + 8.0f * static_cast<float>(i),
+               side * T::kObstacleOffset, TrackArt::Barrier(), {1.0f, 1.2f, 1.0f});
     }
 }
 
@@ -111,8 +120,8 @@ std::vector<PieceDesign> Designs() {
     d.push_back(Bend(T::kBendRight, T::kBendDegrees));
     d.push_back(Plain(T::kSBend, PiecePath()
                                      .Straight(T::kLeadIn)
-                                     .Arc(-T::kSBendDegrees, T::kSBendRadius)
-                                     .Arc(T::kSBendDegrees, T::kSBendRadius)
+                                     .Arc(-T::kSBendDegrees, T::kSBendRadius, Climb(-T::kSBendDegrees))
+                                     .Arc(T::kSBendDegrees, T::kSBendRadius, Climb(T::kSBendDegrees))
                                      .Straight(T::kRunOut)));
     d.push_back(Ramp());
     PieceDesign obstacles = Plain(T::kObstacles, PiecePath().Straight(T::kHazardLength));
@@ -139,8 +148,19 @@ void RegisterTrackPieces() {
     }
 }
 
-std::vector<TrackChunk> Levels1TrackChunks() {
+std::vector<TrackChunk> TrackChunkTable(const std::vector<std::string>& pieces, const std::string& pieceKey) {
     std::vector<TrackChunk> table;
-    for (const std::string& name : T::kLevels1Chunks) table.push_back({Prefabs::Get(name), Vec3::zero, Vec3::zero});
+    for (const std::string& name : pieces) {
+        const Prefab piece = Prefabs::Get(name);
+        Prefab keyed{name, [piece, pieceKey, name](GameObject& root) {
+                         if (piece) piece.build(root);
+                         if (Track* track = root.GetComponent<Track>()) {
+                             track->saveKey = pieceKey;
+                             track->checkPoint_1SaveKey = pieceKey + "_check_point_1_" + name;
+                             track->checkPoint_2SaveKey = pieceKey + "_check_point_2_" + name;
+                         }
+                     }};
+        table.push_back({keyed, Vec3::zero, Vec3::zero});
+    }
     return table;
 }

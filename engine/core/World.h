@@ -167,10 +167,16 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     World* w = World::current();
     if (!w) return nullptr;
-    for (GameObject* g : w->activeScene().AllObjects()) {
-        if (!includeInactive && !g->activeInHierarchy()) continue;
-        if (auto* t = g->GetComponent<T>()) return t;
-    }
+    // Depth first, stopping at the first match: callers look for objects near the top of a scene.
+    auto visit = [includeInactive](auto& self, GameObject& g) -> T* {
+        if (!includeInactive && !g.activeInHierarchy()) return nullptr;
+        if (auto* t = g.GetComponent<T>()) return t;
+        for (int i = 0; i < g.childCount(); ++i)
+            if (T* t = self(self, *g.GetChild(i))) return t;
+        return nullptr;
+    };
+    for (GameObject* root : w->activeScene().rootObjects())
+        if (T* t = visit(visit, *root)) return t;
     return nullptr;
 }
 

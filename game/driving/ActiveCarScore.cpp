@@ -15,6 +15,7 @@
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
 #include "game/run/GameManager.h"
+#include "game/run/RunRecord.h"
 
 namespace {
 void Show(const Ref<Text>& label, bool shown) {
@@ -112,6 +113,7 @@ void ActiveCar::EndDrift() {
     if (earning > 0) {
         money->IncMoney(earning);
         TotalMoney += earning;
+        RunLog::Current().drift_money += earning;
         PlaySound(DriftFinishSound);
     }
     if (diamondToGive > 0) {
@@ -135,6 +137,7 @@ void ActiveCar::StuntStep() {
             if (auto* anim = StuntTxt->GetComponent<Animator>()) anim->SetBool("Stunt", false);
             TotalMoney += stuntEarnedMoney;
             money->IncMoney(stuntEarnedMoney);
+            RunLog::Current().stunt_money += stuntEarnedMoney;
             PlaySound(DriftFinishSound);
             stuntEarnedMoney = 0;
             calledForOff = true;
@@ -172,6 +175,7 @@ void ActiveCar::AccumulateStunt() {
 void ActiveCar::PayStunt() {
     TotalMoney += stuntEarnedMoney;
     money->IncMoney(stuntEarnedMoney);
+    RunLog::Current().stunt_money += stuntEarnedMoney;
     gameManager->UpdateGTxts();
     gameManager->UpdateTxts();
     stuntEarnedMoney = 0;

@@ -4,7 +4,9 @@
 #include "engine/platform/Application.h"
 #include "engine/util/Random.h"
 
-void LoadingUIManager::OpenURL(std::string _url) { Application::OpenURL(_url); }
+void LoadingUIManager::OpenURL(std::string _url) {
+    Application::OpenURL(_url);
+}
 
 void LoadingUIManager::OnEnable() {
     if (adverts.empty()) return;

@@ -31,7 +31,7 @@ void PlayModes::Init(ScenceManager& item) {
 
 void PlayModes::SetUpUI() {
     if (!NormelLocked) {
-        Debug::LogWarning("Play mode " + name + " has no lock overlay");
+        if (isLocked) Debug::LogWarning("Play mode " + name + " has no lock overlay");
         return;
     }
     diamondTxt = TextAt(*NormelLocked, {1, 0, 0, 1});

@@ -39,8 +39,9 @@ void ScenceManager::ActivateStoredLevel() {
     if (_Levels.empty()) return;
     const int count = static_cast<int>(_Levels.size());
     // A negative index (never stored by this game) plays the first level rather than none.
-    int index = std::clamp(_levelOn, 0, count - 1);
-    if (_levelOn < 0) Debug::LogWarning("Stored level " + std::to_string(_levelOn) + " is not a level; playing the first");
+    const int index = std::clamp(_levelOn, 0, count - 1);
+    if (_levelOn < 0)
+        Debug::LogWarning("Stored level " + std::to_string(_levelOn) + " is not a level; playing the first");
     if (auto& level = _Levels[index]) level->SetActive(true);
 }
 
@@ -93,7 +94,9 @@ void ScenceManager::ReloadAfterWin() {
     ReloadCurrentScene();
 }
 
-void ScenceManager::ReloadGameOverPause() { ReloadCurrentScene(); }
+void ScenceManager::ReloadGameOverPause() {
+    ReloadCurrentScene();
+}
 
 void ScenceManager::RestartLevelgenerator() {
     if (levelGenerator)
@@ -105,7 +108,8 @@ void ScenceManager::RestartLevelgenerator() {
 
 void ScenceManager::LoadLevel(int _levelIndex) {
     const int keys = static_cast<int>(_LevelsUnlockSaveKey.size());
-    const bool unlocked = _levelIndex >= 0 && _levelIndex < keys && Prefs::GetInt(_LevelsUnlockSaveKey[_levelIndex], 0) == 1;
+    const bool unlocked =
+        _levelIndex >= 0 && _levelIndex < keys && Prefs::GetInt(_LevelsUnlockSaveKey[_levelIndex], 0) == 1;
     if (unlocked && _levelIndex == 0) {
         // Index 0 would store -1, which no level scene can play: keep the stored level instead.
         Debug::LogWarning("Level index 0 stores no level; the stored level is played");
@@ -131,7 +135,8 @@ void ScenceManager::LoadScene(int _index) {
 }
 
 void ScenceManager::PuchaseMode(std::string modename) {
-    auto it = std::find_if(PlayModes.begin(), PlayModes.end(), [&](const ::PlayModes& m) { return m.name == modename; });
+    auto it = std::find_if(PlayModes.begin(), PlayModes.end(),
+                           [&](const ::PlayModes& m) { return m.name == modename; });
     if (it != PlayModes.end()) it->PurchaseMode();
 }
 
@@ -165,7 +170,9 @@ Routine ScenceManager::Loading(std::function<AsyncOperation()> startLoad) {
     Time::timeScale = 1.0f;
     AudioListener::volume = 1.0f;
     op.SetAllowSceneActivation(true);
-    co_await WaitUntil([op] { return op.isDone(); });
+    // The operation itself, not a capturing predicate: g++ 12 destroys a lambda temporary in a
+    // co_await operand twice, which releases the captured operation once too often.
+    co_await op;
 }
 
 void ScenceManager::ShowProgress(float value) {

@@ -5,7 +5,9 @@
 #include "game/run/Pickup.h"
 #include "game/run/PlayerContact.h"
 
-void DiamondCollectable::Start() { diamond = FindObjectOfType<Diamond>(); }
+void DiamondCollectable::Start() {
+    diamond = FindObjectOfType<Diamond>();
+}
 
 void DiamondCollectable::OnTriggerEnter(Collider& other) {
     if (collected || !IsPlayer(other)) return;

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -13,8 +12,6 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "engine/util/Format.h"
 #include "engine/util/Random.h"
 #include "game/core/Diamond.h"
@@ -25,6 +22,7 @@
 #include "game/run/CheckPoint.h"
 #include "game/run/PlayerContact.h"
 #include "game/run/RunRecord.h"
+#include "game/run/RunUi.h"
 #include "game/run/Track.h"
 
 namespace {
@@ -35,33 +33,9 @@ constexpr float kIdleWarningAfter = 3.5f;
 constexpr float kMoneyTextSeconds = 1.5f;
 constexpr float kFirstRevealDelay = 0.9f;
 constexpr float kBagTimeOutDelay = 2.0f;
-
-// Panels, labels and sounds are scene-set; a scene may leave some out.
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Show(const Ref<Text>& label, bool shown) {
-    if (label) label->gameObject().SetActive(shown);
-}
-void Write(const Ref<Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-void SetValue(const Ref<Slider>& slider, float value) {
-    if (slider) slider->SetValue(value);
-}
-void Play(const Ref<AudioSource>& sound) {
-    if (sound) sound->Play();
-}
-// The count label of a bag button or badge: `depth` first children down from `root`.
-Text* CountLabel(GameObject* root, int depth) {
-    for (int i = 0; i < depth; ++i) {
-        if (!root || root->childCount() == 0) return nullptr;
-        root = root->GetChild(0);
-    }
-    return root ? root->GetComponent<Text>() : nullptr;
-}
-std::string BagCountText(int count) { return std::to_string(count) + "x"; }
 }  // namespace
+
+using namespace RunUi;
 
 void GameManager::Awake() {
     if (!AvoidAll) RunLog::Begin();
@@ -81,7 +55,7 @@ void GameManager::Start() {
     sceneManager = FindObjectOfType<ScenceManager>();
     _car = activeCar->GetCar();
     if (_car) {
-        const Vector3 p = _car->carRB->position();
+        const Vector3 p = CarBody().position();
         lastPosition = {p.x, p.y};
     }
     lastMoney = _money->money_amount();
@@ -115,7 +89,7 @@ void GameManager::Update() {
 }
 
 void GameManager::IdleTest(float dt) {
-    const Vector3 p = _car->carRB->position();
+    const Vector3 p = CarBody().position();
     const Vector2 now{p.x, p.y};
     if (glm::distance(now, lastPosition) > minMoveDistance) {
         timer = 0.0f;
@@ -133,7 +107,7 @@ void GameManager::IdleTest(float dt) {
 }
 
 void GameManager::DonutTest(float dt) {
-    const Rigidbody& body = *_car->carRB;
+    const Rigidbody& body = CarBody();
     const Vector3 v = body.velocity();
     const float spin = glm::length(body.angularVelocity());
     const Vector3 right = Vec3::Normalized(_car->transform().right());
@@ -151,7 +125,7 @@ void GameManager::DonutTest(float dt) {
 void GameManager::FixedUpdate() {
     if (AvoidAll) return;
     if (startSlowingDownCar && _car) {
-        Rigidbody& body = *_car->carRB;
+        Rigidbody& body = CarBody();
         body.SetVelocity(glm::mix(body.velocity(), Vec3::zero, Mathf::Clamp01(2.0f * Time::deltaTime)));
     }
     if (isGameOver || isGameWon) ArmDoubleMoneyTimeOut();
@@ -175,7 +149,7 @@ void GameManager::OnTriggerEnter(Collider& other) {
     if (sceneManager) sceneManager->FinishLevel();
     UpdateTxts();
     StartRoutine(RevealStars());
-    if (_car) velocity = _car->carRB->velocity();
+    if (_car) velocity = CarBody().velocity();
     startSlowingDownCar = true;
     FileRun("won", "");
 }
@@ -188,13 +162,17 @@ void GameManager::GameOver(std::string resone) {
     UpdateGTxts();
     StartRoutine(RevealStars());
     _car = activeCar->GetCar();
-    if (_car) _car->carRB->isKinematic = true;
+    if (_car) CarBody().isKinematic = true;
     FileRun("game_over", resone);
 }
 
-void GameManager::UpdateTxts() { ShowResultTexts(MoneyTxt, GemTxt); }
+void GameManager::UpdateTxts() {
+    ShowResultTexts(MoneyTxt, GemTxt);
+}
 
-void GameManager::UpdateGTxts() { ShowResultTexts(GMoneyTxt, GGemTxt); }
+void GameManager::UpdateGTxts() {
+    ShowResultTexts(GMoneyTxt, GGemTxt);
+}
 
 void GameManager::ShowResultTexts(const Ref<Text>& moneyLabel, const Ref<Text>& gemLabel) {
     const int money = _money->money_amount() - lastMoney;
@@ -207,14 +185,16 @@ void GameManager::ShowResultTexts(const Ref<Text>& moneyLabel, const Ref<Text>& 
 
 void GameManager::IncStar(float amount, Vector3 pos) {
     starCount = std::min(starCount + amount, static_cast<float>(maxStar));
-    if (countInfiniteStars) Prefs::SetFloat(infiniteStarSave, Prefs::GetFloat(infiniteStarSave, 0.0f) + amount);
+    if (countInfiniteStars)
+        Prefs::SetFloat(infiniteStarSave, Prefs::GetFloat(infiniteStarSave, 0.0f) + amount);
     RecoveryPos = pos + Vector3(0.0f, 0.0f, 0.3f);
     SetValue(starSlider, starCount);
 }
 
 void GameManager::DecStar(float amount) {
     starCount = std::max(starCount - amount, 0.0f);
-    if (countInfiniteStars) Prefs::SetFloat(infiniteStarSave, Prefs::GetFloat(infiniteStarSave, 0.0f) - amount);
+    if (countInfiniteStars)
+        Prefs::SetFloat(infiniteStarSave, Prefs::GetFloat(infiniteStarSave, 0.0f) - amount);
     SetValue(starSlider, starCount);
 }
 
@@ -273,100 +253,6 @@ void GameManager::OnRetrySucsess() {
     retrying = false;
 }
 
-void GameManager::OnMoneyBagCollect() {
-    money_count += 1;
-    ShowBagCount();
-    haveCollectedMoneyBag = true;
-    hasBag = true;
-    hadBag = true;
-    RunLog::Current().bags_collected += 1;
-}
-
-void GameManager::ShowBagCount() {
-    if (!MoneyBagCollectedTopUI) return;
-    if (Text* label = CountLabel(MoneyBagCollectedTopUI.get(), 3)) label->text = BagCountText(money_count);
-    MoneyBagCollectedTopUI->SetActive(true);
-}
-
-void GameManager::BagCancled() {
-    money_count = 0;
-    hasBag = false;
-    Show(CollectMoneyBagUI, false);
-}
-
-void GameManager::RemoveMoneyBag() { hasBag = false; }
-
-void GameManager::Money2x() { Money2xSystem.Stop = true; }
-
-void GameManager::Money1x() {
-    const int amount = Money2xSystem.dubledMoney;
-    RecivedSystem.ShowMoneyRecivedPanel(amount);
-    _money->IncMoney(amount);
-    Money2xSystem.On2XMoneyColected();
-    RunLog::Current().money_doubled += amount;
-}
-
-void GameManager::PayOneBag() {
-    money_count -= 1;
-    const int amount = static_cast<int>(Random::Range(minMoney, maxMoney));
-    _money->IncMoney(amount);
-    RecivedSystem.ShowMoneyRecivedPanel(amount);
-    haveCollectedMoneyBag = false;
-    RunLog::Current().bags_opened += 1;
-}
-
-void GameManager::GetBag2xAd() {
-    Show(MoneyBag2xBtn, false);
-    Show(MoneyBag1xBtn, true);
-}
-
-void GameManager::GetBag1xAd() {
-    PayOneBag();
-    if (money_count <= 0) {
-        Show(CollectMoneyBagUI, false);
-        hasBag = false;
-        return;
-    }
-    Show(MoneyBag2xBtn, true);
-    Show(MoneyBag1xBtn, false);
-    ShowBagCount();
-    haveCollectedMoneyBag = true;
-}
-
-namespace {
-// The special bag panel: child 0 holds the first-stage button, child 1 the second-stage one.
-void WriteSpecialCounts(GameObject& panel, int count) {
-    for (int i = 0; i < 2 && i < panel.childCount(); ++i)
-        if (Text* label = CountLabel(panel.GetChild(i), 2)) label->text = BagCountText(count);
-}
-void ShowSpecialStage(GameObject& panel, int stage) {
-    for (int i = 0; i < 2 && i < panel.childCount(); ++i) panel.GetChild(i)->SetActive(i == stage);
-}
-}  // namespace
-
-void GameManager::GetBag2xAdSpacial(GameObject& obj) {
-    ShowSpecialStage(obj, 1);
-    WriteSpecialCounts(obj, money_count);
-    Show(MoneyBag2xBtn, false);
-    Show(MoneyBag1xBtn, true);
-}
-
-void GameManager::GetBag1xAdSpacial(GameObject& obj) {
-    PayOneBag();
-    if (obj.childCount() > 1) obj.GetChild(1)->SetActive(false);
-    if (money_count <= 0) {
-        Show(CollectMoneyBagUI, false);
-        hasBag = false;
-        return;
-    }
-    ShowSpecialStage(obj, 0);
-    WriteSpecialCounts(obj, money_count);
-    Show(MoneyBag2xBtn, true);
-    Show(MoneyBag1xBtn, false);
-    ShowBagCount();
-    haveCollectedMoneyBag = true;
-}
-
 void GameManager::Pause() {
     Show(PauseUI, true);
     AudioListener::volume = 0.0f;
@@ -379,9 +265,20 @@ void GameManager::Resume() {
     Time::timeScale = 1.0f;
 }
 
-void GameManager::QuitGame() { Application::Quit(); }
+void GameManager::QuitGame() {
+    Application::Quit();
+}
 
-void GameManager::OffPlayer() { _car->carRB->isKinematic = true; }
+void GameManager::OffPlayer() {
+    CarBody().isKinematic = true;
+}
+
+// The car's own body; read from the car object so the supervisor may start before the car does.
+Rigidbody& GameManager::CarBody() const {
+    Rigidbody* body = _car->GetComponent<Rigidbody>();
+    if (!body) throw MissingReferenceError("the driven car has no rigid body");
+    return *body;
+}
 
 void GameManager::OnApplicationFocus(bool focus) {
     if (!AvoidAll) Time::timeScale = focus ? 1.0f : 0.0f;
@@ -408,6 +305,6 @@ void GameManager::RefreshRecord() {
     record.stars = starCount;
     record.money = _money->money_amount() - lastMoney;
     record.diamonds = _diamond->diamond_Amount() - lastDiamond;
-    record.checkpoints_passed = static_cast<int>(
-        std::ranges::count_if(FindObjectsOfType<CheckPoint>(), [](const CheckPoint* c) { return c->isPassed; }));
+    record.checkpoints_passed = static_cast<int>(std::ranges::count_if(
+        FindObjectsOfType<CheckPoint>(), [](const CheckPoint* c) { return c->isPassed; }));
 }

@@ -17,6 +17,7 @@ class CarSystem;
 class Diamond;
 class GameObject;
 class Money;
+class Rigidbody;
 class ScenceManager;
 class Slider;
 class Text;
@@ -140,6 +141,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    Rigidbody& CarBody() const;
     void IdleTest(float dt);
     void DonutTest(float dt);
     void ArmDoubleMoneyTimeOut();

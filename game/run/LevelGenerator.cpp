@@ -40,7 +40,8 @@ void LevelGenerator::GenerateLayout() {
 void LevelGenerator::RestoreLayout() {
     const int b = Prefs::GetInt(saveKey, -1);
     if (!Prefs::HasKey(saveKey) || b < 0 || b >= static_cast<int>(trackChunk.size())) {
-        if (Prefs::HasKey(saveKey)) Debug::LogWarning(fmt::format("Stored first track {} is not in the chunk table", b));
+        if (Prefs::HasKey(saveKey))
+            Debug::LogWarning(fmt::format("Stored first track {} is not in the chunk table", b));
         GenerateLayout();
         return;
     }
@@ -55,12 +56,15 @@ void LevelGenerator::RestoreLayout() {
 
 Track* LevelGenerator::CreateFirst(int index) {
     const TrackChunk& chunk = trackChunk[index];
-    Track* track = Instantiate(chunk.trackObj, chunk.Position, Quat::Euler(chunk.Rotation)).GetComponent<Track>();
+    Track* track =
+        Instantiate(chunk.trackObj, chunk.Position, Quat::Euler(chunk.Rotation)).GetComponent<Track>();
     if (!track) Debug::LogError("Track piece " + chunk.trackObj.name + " has no Track component");
     return track;
 }
 
-void LevelGenerator::OnTrackSet() { trackCount += 1; }
+void LevelGenerator::OnTrackSet() {
+    trackCount += 1;
+}
 
 void LevelGenerator::OnFinish() {
     const int n = static_cast<int>(checkPoints.size());
@@ -71,4 +75,6 @@ void LevelGenerator::OnFinish() {
     }
 }
 
-int LevelGenerator::GetTrackCount() const { return trackCount; }
+int LevelGenerator::GetTrackCount() const {
+    return trackCount;
+}

@@ -19,7 +19,8 @@ void MeshCompositeCollider::Start() {
     std::vector<CombineInstance> parts;
     const std::vector<MeshCollider*> colliders = gameObject().GetComponentsInChildren<MeshCollider>();
     for (MeshCollider* c : colliders)
-        if (c->sharedMesh) parts.push_back({c->sharedMesh.get(), worldToLocal * c->transform().localToWorldMatrix()});
+        if (c->sharedMesh)
+            parts.push_back({c->sharedMesh.get(), worldToLocal * c->transform().localToWorldMatrix()});
     auto combined = std::make_shared<Mesh>(Mesh::Combine(parts));
     combined->name = gameObject().name + " (composite)";
     for (MeshCollider* c : colliders) c->SetEnabled(false);

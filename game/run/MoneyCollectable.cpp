@@ -5,7 +5,9 @@
 #include "game/run/Pickup.h"
 #include "game/run/PlayerContact.h"
 
-void MoneyCollectable::Start() { money = FindObjectOfType<Money>(); }
+void MoneyCollectable::Start() {
+    money = FindObjectOfType<Money>();
+}
 
 void MoneyCollectable::OnTriggerEnter(Collider& other) {
     if (collected || !IsPlayer(other)) return;

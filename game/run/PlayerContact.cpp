@@ -12,4 +12,6 @@ bool IsPlayer(const Collider& collider) {
     return body && body->CompareTag(kPlayerTag);
 }
 
-bool IsPlayer(const Collision& collision) { return collision.collider && IsPlayer(*collision.collider); }
+bool IsPlayer(const Collision& collision) {
+    return collision.collider && IsPlayer(*collision.collider);
+}

@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/util/Random.h"
 
-void RandomEnabler::Start() { SetUp(); }
+void RandomEnabler::Start() {
+    SetUp();
+}
 
 void RandomEnabler::SetUp() {
     for (const Ref<GameObject>& item : Items)
@@ -16,7 +18,8 @@ void RandomEnabler::SetUp() {
         return;
     }
     for (int i = 0; i < ToEnable; ++i) {
-        const Ref<GameObject>& pick = Items[static_cast<size_t>(Random::Range(0, static_cast<int>(Items.size())))];
+        const Ref<GameObject>& pick =
+            Items[static_cast<size_t>(Random::Range(0, static_cast<int>(Items.size())))];
         if (pick) pick->SetActive(true);
     }
 }

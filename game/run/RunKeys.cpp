@@ -27,9 +27,10 @@ void RunKeys::Update() {
         Forward(car, &ActiveCar::OnHandBrake, {KeyCode::Space});
         Forward(car, &ActiveCar::OnBoost, {KeyCode::LeftShift, KeyCode::RightShift});
     }
-    if (!gameManager || !Input::GetKeyDown(KeyCode::Escape)) return;
-    if (gameManager->PauseUI && gameManager->PauseUI->activeSelf())
-        gameManager->Resume();
+    GameManager* run = gameManager ? gameManager.get() : activeCar ? activeCar->gameManager.get() : nullptr;
+    if (!run || !Input::GetKeyDown(KeyCode::Escape)) return;
+    if (run->PauseUI && run->PauseUI->activeSelf())
+        run->Resume();
     else
-        gameManager->Pause();
+        run->Pause();
 }

@@ -10,6 +10,7 @@ class GameManager;
 class RunKeys : public Behaviour {
 public:
     Ref<ActiveCar> activeCar;
+    /// The run to pause; the car front's run supervisor when unset.
     Ref<GameManager> gameManager;
 
 protected:

@@ -1,12 +1,15 @@
 #include "game/run/RunRecord.h"
 
+
 namespace {
 std::vector<RunRecord> finished;
 RunRecord pending;
 bool filed = false;
 }  // namespace
 
-RunRecord& RunLog::Current() { return filed ? finished.back() : pending; }
+RunRecord& RunLog::Current() {
+    return filed ? finished.back() : pending;
+}
 
 void RunLog::Begin() {
     pending = {};
@@ -19,7 +22,9 @@ void RunLog::File() {
     filed = true;
 }
 
-const std::vector<RunRecord>& RunLog::Finished() { return finished; }
+const std::vector<RunRecord>& RunLog::Finished() {
+    return finished;
+}
 
 void RunLog::Clear() {
     finished.clear();

@@ -14,7 +14,8 @@ void Track::Start() {
     HideMoneyBags();
     // Hiding switches off the slots' holders; the piece that carries the bag shows its holder
     // again, where every slot but the placed one is already off.
-    if (Transform* holder = placedBag_ ? placedBag_->transform().parent() : nullptr) holder->gameObject().SetActive(true);
+    if (Transform* holder = placedBag_ ? placedBag_->transform().parent() : nullptr)
+        holder->gameObject().SetActive(true);
 }
 
 void Track::GnerateNewTrack() {
@@ -62,7 +63,8 @@ bool Track::PlaceGateIfLast() {
     LevelGenerator& g = *levelGenerator;
     if (g.trackCount < g.maxTrackCount) return false;
     if (g.GameManagertransform && GameManagerPos)
-        g.GameManagertransform->SetPositionAndRotation(GameManagerPos->position(), GameManagerPos->rotation());
+        g.GameManagertransform->SetPositionAndRotation(GameManagerPos->position(),
+                                                       GameManagerPos->rotation());
     RestoreCheckPoints();
     g.OnFinish();
     return true;
@@ -119,7 +121,8 @@ void Track::SetCheckPoints(int a, int b, bool store) {
 
 void Track::HideMoneyBags() {
     for (const Ref<GameObject>& slot : MoneyBags)
-        if (Transform* holder = slot ? slot->transform().parent() : nullptr) holder->gameObject().SetActive(false);
+        if (Transform* holder = slot ? slot->transform().parent() : nullptr)
+            holder->gameObject().SetActive(false);
 }
 
 void Track::PlaceBagIfDue() {

@@ -16,7 +16,9 @@ void Show(const Ref<GameObject>& g, bool shown) {
 }
 }  // namespace
 
-void TutorialManager::Start() { Invoke("ShowTutorial", kCheckDelay, [this] { ShowTutorial(); }); }
+void TutorialManager::Start() {
+    Invoke("ShowTutorial", kCheckDelay, [this] { ShowTutorial(); });
+}
 
 void TutorialManager::ShowTutorial() {
     const bool returning = Prefs::GetInt(playerNewKey, 0) != 0;

@@ -44,8 +44,8 @@ TEST_F(GameManagerTest, FallingFarBelowTheLastGroundedHeightEndsTheRun) {
     PlaceCar({0.0f, -65.1f, 0.0f}, false);
     Step();
     ASSERT_TRUE(gm->isGameOver);
-    EXPECT_THAT(reason->text,
-                AnyOf(Eq("You Got Fallen :("), Eq("Your Car Got Fallen!"), Eq("The Car Has Fallen! no worries...")));
+    EXPECT_THAT(reason->text, AnyOf(Eq("You Got Fallen :("), Eq("Your Car Got Fallen!"),
+                                    Eq("The Car Has Fallen! no worries...")));
     EXPECT_TRUE(gameOverUI->activeSelf());
     EXPECT_TRUE(body->isKinematic);
     EXPECT_TRUE(NoErrors());
@@ -108,6 +108,36 @@ TEST_F(GameManagerTest, SpinningOnTheSpotForOneAndAHalfSecondsIsADonut) {
     spin(1.0f / 60.0f, 2.5f);
     EXPECT_FALSE(gm->isDonuting) << "too little sideways speed";
     EXPECT_FLOAT_EQ(gm->timer2, 0.0f);
+}
+
+TEST_F(GameManagerTest, ADonutStopsTheEarningTicksAndTheDriftEndsASecondLater) {
+    gm->speedThreshold = 8.0f;
+    gm->angularVelocityThreshold = 2.0f;
+    gm->lateralVelocityThreshold = 3.0f;
+    front->SetEnabled(true);
+    car->drifting = true;
+    const int before = money->money_amount();
+    auto spinUntil = [&](float seconds) {
+        while (Time::time < seconds) {
+            body->SetVelocity(body->transform().right() * 4.0f);
+            body->SetAngularVelocity({0.0f, 3.0f, 0.0f});
+            Step();
+        }
+    };
+    spinUntil(1.4f);
+    EXPECT_FALSE(gm->isDonuting);
+    EXPECT_GT(front->earning, 0) << "a slide that is not yet a donut earns";
+    spinUntil(2.0f);
+    ASSERT_TRUE(gm->isDonuting);
+    const int earned = front->earning;
+    spinUntil(2.4f);
+    EXPECT_EQ(front->earning, earned) << "no tick starts during a donut";
+    EXPECT_EQ(money->money_amount(), before);
+    spinUntil(2.7f);
+    EXPECT_EQ(front->earning, 0);
+    EXPECT_EQ(money->money_amount(), before + earned)
+        << "the drift ends a second after its last counted frame";
+    EXPECT_TRUE(NoErrors());
 }
 
 TEST_F(GameManagerTest, StarsAreCappedForTheRunButNotForTheInfiniteTotal) {
@@ -229,6 +259,10 @@ struct RevealCase {
     int soundsPlaying[3];
     float storedAfter;
 };
+
+void PrintTo(const RevealCase& c, std::ostream* os) {
+    *os << c.stars << " stars";
+}
 
 class StarRevealTest : public RunSceneFixture, public ::testing::WithParamInterface<RevealCase> {};
 

@@ -13,6 +13,10 @@ struct DrawCase {
     int toEnable;
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << "[" << c.min << ", " << c.max << ")";
+}
+
 class RandomEnablerTest : public WorldFixture, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(RandomEnablerTest, HidesEveryItemThenShowsUpToTheDrawnCount) {

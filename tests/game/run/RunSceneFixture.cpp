@@ -71,7 +71,6 @@ void RunSceneFixture::LoadRun(const std::function<void(Scene&)>& extra) {
         carObject.AddComponent<BoxCollider>().size = {1.8f, 1.0f, 4.0f};
         car = &carObject.AddComponent<CarSystem>();
         car->SetEnabled(false);
-        car->carRB = body;
         front->AllCar = {car};
         front->money = money;
         front->diamond = diamond;

@@ -1,0 +1,55 @@
+#pragma once
+// Plays the game through its real scene flow when the autopilot is on (AppSettings "autopilot"
+// is "1"): in the garage it presses the button of the highest unlocked level; in a level it
+// closes the panels in the way (tutorials, gifts) and, once the run is over and its result has
+// shown, presses next level after a win or replay after a game over. After the number of runs in
+// AppSettings "runs" (none or 0: no limit) it asks the application to quit.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+class Button;
+class GameManager;
+class ScenceManager;
+
+class FlowPilot : public Behaviour {
+public:
+    /// The scene's manager: its level displays in the garage, its loads everywhere.
+    Ref<ScenceManager> sceneManager;
+    /// The garage's button that opens the level select.
+    Ref<Button> levelSelectButton;
+    // The result panels' buttons (level scenes): next level and garage on the win panel, replay
+    // on the game-over panel.
+    Ref<Button> nextLevelButton;
+    Ref<Button> replayButton;
+    Ref<Button> garageButton;
+    /// Buttons that close panels in the way, pressed in list order whenever one is showing.
+    std::vector<Ref<Button>> dismissButtons;
+
+    /// Level runs that ended since the program started (or the last Reset).
+    static int runsFinished() { return runsFinished_; }
+    /// True once the runs asked for are done.
+    static bool finished() { return finished_; }
+    static void Reset();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    bool Dismiss(double now);
+    void PressLevelButton(double now);
+    void FollowRun(double now);
+    /// The run supervisor of the level being played (the first active one), found once.
+    GameManager* Supervisor();
+
+    bool active_ = false;
+    double startedAt_ = 0.0;
+    double dismissShownAt_ = -1.0;
+    double resultAt_ = -1.0;
+    bool pressed_ = false;
+    Ref<GameManager> supervisor_;
+
+    static inline int runsFinished_ = 0;
+    static inline bool finished_ = false;
+};

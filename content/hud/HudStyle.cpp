@@ -1,0 +1,31 @@
+#include "content/hud/HudStyle.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+
+Slider& HudStyle::Bar(UiNode node, Color fill, float min, float max, int segments) {
+    const float radius = node.rect().sizeDelta.y * 0.5f;
+    node.Box(kTrack, radius).raycastTarget = false;
+    Image& image = node.Child("Fill").Fill().Box(fill, radius);
+    image.fillMethod = FillMethod::Horizontal;
+    image.raycastTarget = false;
+    for (int i = 1; i < segments; ++i) {
+        const float x = static_cast<float>(i) / static_cast<float>(segments);
+        node.Child("Divider").At({x, 0.5f}, {0, 0}, {3, node.rect().sizeDelta.y}).Box(kPlate).raycastTarget =
+            false;
+    }
+    Slider& slider = node.object().AddComponent<Slider>();
+    slider.minValue = min;
+    slider.maxValue = max;
+    slider.interactable = false;
+    slider.fillImage = &image;
+    slider.SetValueWithoutNotify(min);
+    return slider;
+}
+
+Image& HudStyle::Plate(UiNode& node, float radius) {
+    Image& image = node.Box(kPlate, radius);
+    image.raycastTarget = false;
+    return image;
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "TrackFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/util/Random.h"
+#include "game/run/CheckPoint.h"
+#include "game/run/LevelGenerator.h"
+#include "game/run/Track.h"
+
+namespace {
+const std::vector<std::string> kChunks{"Gen A", "Gen B", "Gen C", "Gen D"};
+
+class LevelGeneratorTest : public TrackFixture {
+protected:
+    LevelGeneratorTest() {
+        RegisterAll({{.name = "Gen A", .length = 10.0f, .fitYaw = 20.0f},
+                     {.name = "Gen B", .gates = 4, .length = 14.0f, .fitYaw = -35.0f},
+                     {.name = "Gen C", .gates = 5, .length = 8.0f},
+                     {.name = "Gen D", .gates = 3, .length = 20.0f, .fitYaw = 90.0f}});
+    }
+
+    LevelGenerator& Play(int seed) {
+        Random::InitState(seed);
+        return LoadLevel(kChunks);
+    }
+
+    static bool SamePieces(const LayoutSnapshot& a, const LayoutSnapshot& b) {
+        return a.names == b.names && a.positions == b.positions && a.headings == b.headings;
+    }
+
+    static int ChunkIndex(const std::string& name) {
+        return static_cast<int>(std::find(kChunks.begin(), kChunks.end(), name) - kChunks.begin());
+    }
+};
+
+TEST_F(LevelGeneratorTest, FreshLevelIsStoredAndReloadRebuildsIt) {
+    LevelGenerator& g = Play(1);
+    EXPECT_TRUE(g.GenerateEverytime);
+    EXPECT_EQ(Prefs::GetInt("Generate_New_Level"), 1);
+    const LayoutSnapshot built = Snapshot();
+    ASSERT_EQ(built.names.size(), 5u);
+    EXPECT_EQ(g.GetTrackCount(), 5);
+    EXPECT_EQ(g.trackNames, std::vector<std::string>{built.names[0]});
+    EXPECT_EQ(Prefs::GetInt("first_track_t1", -1), ChunkIndex(built.names[0]));
+    EXPECT_EQ(Prefs::GetInt("maxtrackcountsave"), 5);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(Prefs::GetInt("_track_piece_save_track1" + std::to_string(n), -1),
+                  ChunkIndex(built.names[n]));
+    EXPECT_FALSE(Prefs::HasKey("_track_piece_save_track15"));
+
+    // The gate sits on the last piece's gate point, position and rotation.
+    Track& last = *Pieces().back();
+    EXPECT_EQ(gate->transform().position(), last.GameManagerPos->position());
+    EXPECT_LT(Quat::Angle(gate->transform().rotation(), last.GameManagerPos->rotation()), 0.01f);
+
+    const size_t listed = g.checkPoints.size();
+
+    LevelGenerator& again = Play(777);
+    EXPECT_FALSE(again.GenerateEverytime);
+    EXPECT_TRUE(again.trackNames.empty());
+    EXPECT_EQ(again.checkPoints.size(), listed);
+    const LayoutSnapshot rebuilt = Snapshot();
+    EXPECT_EQ(rebuilt.names, built.names);
+    EXPECT_EQ(rebuilt.positions, built.positions);
+    EXPECT_EQ(rebuilt.headings, built.headings);
+    // Copies of one template share its keys, so each shows the pair its last copy stored.
+    for (size_t i = 0; i < built.names.size(); ++i) {
+        const size_t lastCopy =
+            built.names.rend() - std::find(built.names.rbegin(), built.names.rend(), built.names[i]) - 1;
+        EXPECT_EQ(rebuilt.activeGates[i], built.activeGates[lastCopy]) << "piece " << i;
+    }
+}
+
+TEST_F(LevelGeneratorTest, ClearedFlagDrawsANewLayoutAndOverwritesTheKeys) {
+    Play(1);
+    const LayoutSnapshot first = Snapshot();
+    Prefs::SetInt("Generate_New_Level", 0);
+
+    LevelGenerator& g = Play(2);
+    EXPECT_TRUE(g.GenerateEverytime);
+    EXPECT_EQ(Prefs::GetInt("Generate_New_Level"), 1);
+    const LayoutSnapshot second = Snapshot();
+    EXPECT_NE(second.names, first.names);
+    EXPECT_EQ(Prefs::GetInt("first_track_t1"), ChunkIndex(second.names[0]));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(Prefs::GetInt("_track_piece_save_track1" + std::to_string(n)), ChunkIndex(second.names[n]));
+
+    Play(3);
+    EXPECT_TRUE(SamePieces(Snapshot(), second));
+}
+
+TEST_F(LevelGeneratorTest, StoredLayoutCutShortIsCompletedAndTheNewChoicesStored) {
+    Play(1);
+    const LayoutSnapshot full = Snapshot();
+    Prefs::DeleteKey("_track_piece_save_track13");
+    Prefs::DeleteKey("_track_piece_save_track14");
+
+    Play(42);
+    const LayoutSnapshot completed = Snapshot();
+    ASSERT_EQ(completed.names.size(), 5u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(completed.names[i], full.names[i]);
+    EXPECT_EQ(Prefs::GetInt("_track_piece_save_track13", -1), ChunkIndex(completed.names[3]));
+    EXPECT_EQ(Prefs::GetInt("_track_piece_save_track14", -1), ChunkIndex(completed.names[4]));
+
+    Play(9);
+    EXPECT_TRUE(SamePieces(Snapshot(), completed));
+}
+
+TEST_F(LevelGeneratorTest, MissingFirstPieceKeyBuildsANewLayout) {
+    Prefs::SetInt("Generate_New_Level", 1);
+    LevelGenerator& g = Play(4);
+    EXPECT_EQ(Pieces().size(), 5u);
+    EXPECT_EQ(g.trackNames.size(), 1u);
+    EXPECT_TRUE(Prefs::HasKey("first_track_t1"));
+}
+
+TEST_F(LevelGeneratorTest, PieceCountIsDrawnFromItsRange) {
+    struct Case {
+        int min, max;
+        std::vector<int> allowed;
+    };
+    for (const Case& c : std::vector<Case>{{5, 5, {5}}, {2, 3, {2}}, {3, 6, {3, 4, 5}}}) {
+        for (int seed = 0; seed < 6; ++seed) {
+            Prefs::DeleteAll();
+            Random::InitState(seed);
+            LevelGenerator& g = LoadLevel(kChunks, [&](LevelGenerator& gen) {
+                gen.RandMinTrackCount = c.min;
+                gen.RandMaxTrackCount = c.max;
+            });
+            const int pieces = static_cast<int>(Pieces().size());
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), pieces), c.allowed.end())
+                << c.min << ".." << c.max;
+            EXPECT_EQ(g.maxTrackCount, pieces);
+            EXPECT_GE(g.moneyBagTrack, 0);
+            EXPECT_LT(g.moneyBagTrack, pieces);
+            EXPECT_EQ(gate->transform().position(), Pieces().back()->GameManagerPos->position());
+        }
+    }
+}
+
+TEST_F(LevelGeneratorTest, OnFinishSharesThreeStarsAmongTheListedCheckpoints) {
+    LevelGenerator& g = Play(5);
+    // Four placing pieces switch on two gates each; the last restores a pair.
+    ASSERT_EQ(g.checkPoints.size(), 10u);
+    for (const Ref<GameObject>& c : g.checkPoints)
+        EXPECT_FLOAT_EQ(c->GetComponent<CheckPoint>()->starAmount, 0.3f);
+    EXPECT_EQ(log.Count("Doone, Star count is: 0.3, count: 10"), 10);
+}
+
+TEST_F(LevelGeneratorTest, OnFinishValuesFollowTheListLength) {
+    struct Case {
+        int entries;
+        float share;
+        const char* line;
+    };
+    for (const Case& c : std::vector<Case>{{1, 3.0f, "Doone, Star count is: 3, count: 1"},
+                                           {4, 0.75f, "Doone, Star count is: 0.75, count: 4"},
+                                           {8, 0.375f, "Doone, Star count is: 0.375, count: 8"}}) {
+        log.Clear();
+        LevelGenerator& g = LoadIdle(kChunks);
+        GameObject& holder = GameObject::Create("Gates");
+        CheckPoint& only = GameObject::Create("Gate", &holder.transform()).AddComponent<CheckPoint>();
+        for (int i = 0; i < c.entries; ++i) g.checkPoints.push_back(&only.gameObject());
+        g.OnFinish();
+        EXPECT_FLOAT_EQ(only.starAmount, c.share);
+        EXPECT_EQ(log.Count(c.line), c.entries);
+    }
+}
+}  // namespace

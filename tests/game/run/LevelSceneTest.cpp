@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/Content.h"
+#include "content/ads/PromoCards.h"
+#include "content/scenes/LevelScene.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/AppSettings.h"
+#include "engine/platform/ads/AdSystem.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Random.h"
+#include "game/driving/ActiveCar.h"
+#include "game/driving/CarSystem.h"
+#include "game/run/GameManager.h"
+#include "game/run/RunRecord.h"
+#include "support/WorldFixture.h"
+
+namespace {
+// The first block's scene on its second level (the first one starts with the tutorial panel).
+class LevelSceneTest : public WorldFixture {
+protected:
+    LevelSceneTest() {
+        static const bool registered = (RegisterContent(), true);
+        (void)registered;
+        Prefs::UseMemory();
+        Prefs::DeleteAll();
+        Prefs::SetInt("LastLevel", 1);
+        AppSettings::Set("ad_rewarded_unit", "local-rewarded");
+        RunLog::Clear();
+        world.AddSystem(std::make_unique<InputSystem>());
+        world.AddSystem(std::make_unique<PhysicsWorld>());
+        world.AddSystem(AudioSystem::CreateHeadless());
+        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
+    }
+    ~LevelSceneTest() override { Time::timeScale = 1.0f; }
+
+    void LoadLevel(int seed) {
+        Random::InitState(seed);
+        ASSERT_TRUE(world.LoadSceneNow(kLevels1Scene));
+        Step();
+        gm = FindObjectOfType<GameManager>();
+        front = FindObjectOfType<ActiveCar>();
+        ASSERT_NE(gm, nullptr);
+        ASSERT_NE(front, nullptr);
+    }
+    GameObject* PlacedBag() const {
+        for (GameObject* g : GameObject::FindGameObjectsWithTag("Money Bag"))
+            if (g->activeInHierarchy()) return g;
+        return nullptr;
+    }
+    bool NoErrors() const {
+        for (const LogLine& line : log.lines())
+            if (line.level == LogLevel::Error) {
+                ADD_FAILURE() << line.text;
+                return false;
+            }
+        return true;
+    }
+
+    GameManager* gm = nullptr;
+    ActiveCar* front = nullptr;
+};
+
+TEST_F(LevelSceneTest, TheCarSettlesOnTheFirstPieceAndTheGateStandsAtTheEnd) {
+    LoadLevel(1);
+    CarSystem* car = front->GetCar();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->gameObject().name, Prefs::GetString("last_car_selected"));
+    StepSeconds(3.0f);
+    EXPECT_TRUE(car->grounded);
+    EXPECT_TRUE(car->canCheckForGround);
+    EXPECT_GT(glm::length(gm->transform().position()), 100.0f)
+        << "the generator moved the gate onto the last piece";
+    EXPECT_FALSE(gm->isGameOver);
+    EXPECT_TRUE(NoErrors());
+}
+
+TEST_F(LevelSceneTest, ABagTheGeneratorPlacesIsVisibleAndCollectable) {
+    GameObject* bag = nullptr;
+    // Two layouts in five carry no bag: ask for new tracks until one does.
+    for (int seed = 1; seed < 30 && !bag; ++seed) {
+        Prefs::SetInt("Generate_New_Level_lv2", 0);
+        LoadLevel(seed);
+        bag = PlacedBag();
+    }
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(bag->GetComponent<MeshRenderer>(), nullptr);
+
+    Rigidbody& body = *front->GetCar()->GetComponent<Rigidbody>();
+    body.transform().SetPosition(bag->transform().position());
+    body.SetVelocity(Vec3::zero);
+    StepSeconds(0.2f);
+    EXPECT_EQ(gm->money_count, 1);
+    EXPECT_FALSE(bag->activeInHierarchy());
+    ASSERT_TRUE(gm->MoneyBagCollectedTopUI);
+    EXPECT_TRUE(gm->MoneyBagCollectedTopUI->activeInHierarchy());
+    EXPECT_EQ(RunLog::Current().bags_collected, 1);
+    EXPECT_TRUE(NoErrors());
+}
+
+TEST_F(LevelSceneTest, ThePauseButtonPausesAndTheResumeButtonResumes) {
+    LoadLevel(1);
+    Button* pause = GameObject::Find("HUD/Pause Button")->GetComponent<Button>();
+    pause->Click();
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    ASSERT_TRUE(gm->PauseUI);
+    EXPECT_TRUE(gm->PauseUI->activeSelf());
+    gm->PauseUI->GetChild(0)->transform().Find("Resume")->gameObject().GetComponent<Button>()->Click();
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(gm->PauseUI->activeSelf());
+}
+}  // namespace

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "RunSceneFixture.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/driving/ActiveCar.h"
+#include "game/driving/CarSystem.h"
+#include "game/run/GameManager.h"
+#include "game/run/RunKeys.h"
+
+namespace {
+class RunKeysTest : public RunSceneFixture {
+protected:
+    void SetUp() override {
+        LoadRun([this](Scene& scene) {
+            RunKeys& keys = scene.Create("Keys").AddComponent<RunKeys>();
+            keys.activeCar = front;
+        });
+        PlaceCar(Vec3::zero);
+        Step();
+    }
+    void Press(KeyCode key, bool down) {
+        down ? Input::state().KeyDown(key) : Input::state().KeyUp(key);
+        Step();
+    }
+};
+
+TEST_F(RunKeysTest, EscapePausesTheCarFrontsRunAndResumesItFromThePausePanel) {
+    front->gameManager = gm;
+    Press(KeyCode::Escape, true);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    EXPECT_TRUE(pauseUI->activeSelf());
+    Press(KeyCode::Escape, false);
+    Press(KeyCode::Escape, true);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(pauseUI->activeSelf());
+}
+
+TEST_F(RunKeysTest, KeysHoldTheOnScreenButtonsWhileDown) {
+    Press(KeyCode::UpArrow, true);
+    Press(KeyCode::A, true);
+    EXPECT_TRUE(car->moving);
+    EXPECT_TRUE(car->steerLeft);
+    Press(KeyCode::UpArrow, false);
+    Press(KeyCode::A, false);
+    EXPECT_FALSE(car->moving);
+    EXPECT_FALSE(car->steerLeft);
+}
+}  // namespace
