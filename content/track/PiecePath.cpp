@@ -44,8 +44,9 @@ PiecePath& PiecePath::Arc(float degrees, float radius, float climb) {
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         const float heading = start.heading + degrees * t;
-        const Vector3 up = Vec3::up * (climb * t);
-        Add(centre - Right(heading) * (radius * side) + up, heading, start.ground + climb * t, true, false);
+        // The climb eases in and out, so the road has no crest to throw a fast car off.
+        const float rise = climb * t * t * (3.0f - 2.0f * t);
+        Add(centre - Right(heading) * (radius * side) + Vec3::up * rise, heading, start.ground + rise, true, false);
     }
     return *this;
 }

@@ -107,6 +107,8 @@ WaitAwaiter WaitRealtime(float seconds);
 WaitAwaiter NextFrame();
 /// Resumes at the end of this frame, after rendering.
 WaitAwaiter EndOfFrame();
-/// Resumes in the first routine pass in which the predicate holds.
+/// Resumes in the first routine pass in which the predicate holds. g++ 12 destroys a capturing
+/// lambda twice when it is a temporary inside the co_await expression: name it first
+/// (`auto done = [op] {...}; co_await WaitUntil(done);`) or await the operation itself.
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
 WaitAwaiter WaitWhile(std::function<bool()> predicate);
