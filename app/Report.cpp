@@ -2,18 +2,14 @@
 
 #include <sys/resource.h>
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 
 #include "engine/core/Debug.h"
-#include "engine/util/Format.h"
 
 nlohmann::ordered_json ToJson(const RunRecord& run) {
-    // The shortest decimals that read back as the same float: 1.8 rather than 1.7999999523.
-    const std::string text = Format::General(run.stars);
-    double stars = run.stars;
-    std::from_chars(text.data(), text.data() + text.size(), stars);
+    // Star counts are sums of float fractions; three decimals read as the game shows them.
+    const double stars = std::round(static_cast<double>(run.stars) * 1000.0) / 1000.0;
     const double seconds = std::round(run.game_seconds * 1000.0) / 1000.0;
     return {{"level", run.level},
             {"scene", run.scene},

@@ -2,7 +2,6 @@
 
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/GarageScene.h"
-#include "content/scenes/SandboxScene.h"
 #include "content/scenes/Showcase.h"
 #include "content/scenes/TestDriveScene.h"
 #include "content/track/TrackPieces.h"
@@ -13,7 +12,6 @@
 void RegisterContent() {
     RegisterGarageScene();
     RegisterTrackPieces();
-    RegisterSandboxScene(80);
     RegisterShowcaseScene();
     RegisterTestDriveScene();
     RegisterLevelScenes();

@@ -8,6 +8,7 @@
 #include "content/scenes/GarageMenus.h"
 #include "content/scenes/GarageShowroom.h"
 #include "content/scenes/LoadingPanel.h"
+#include "content/settings/SettingsPanel.h"
 #include "content/tuning/MenuTuning.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
@@ -120,6 +121,7 @@ void Build(Scene& scene) {
     Opens(play, main.object(), levelSelect.object());
     Opens(modes, main.object(), modesPage.object());
     Opens(*cards.levelsPlay, modesPage.object(), levelSelect.object());
+    BuildSettingsPanel(main.object());
 
     // The inert run supervisor only shows the infinite mode's star total.
     GameObject& supervisorObject = scene.Create("Run Supervisor");

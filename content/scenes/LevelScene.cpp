@@ -11,6 +11,7 @@
 #include "content/autopilot/FlowPilot.h"
 #include "content/cars/CarModel.h"
 #include "content/hud/RunHud.h"
+#include "content/hud/RewardPanels.h"
 #include "content/hud/RunPanels.h"
 #include "content/levels/LevelFlow.h"
 #include "content/levels/LevelTable.h"
@@ -18,6 +19,7 @@
 #include "content/scenes/GarageScene.h"
 #include "content/scenes/LevelFinishGate.h"
 #include "content/scenes/LoadingPanel.h"
+#include "content/settings/SettingsPanel.h"
 #include "content/track/TrackPieces.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -272,6 +274,7 @@ void Build(Scene& scene, const LevelBlock& block) {
     supervisor.saveKey = played.starKey;
     supervisor.countInfiniteStars = block.infinite;
     WireSupervisor(scene, supervisor, front, wallets, hud, panels);
+    BuildRewardPanels(scene, panels, front, supervisor, block.infinite);
     std::vector<GameObject*> levels;
     for (const LevelSpec& spec : block.levels) {
         GameObject* level = nullptr;
@@ -288,6 +291,7 @@ void Build(Scene& scene, const LevelBlock& block) {
     Autopilot::AddIfEnabled(front);
     BuildServices(scene, front, hud, panels);
     BuildLightAndCamera(scene, front, driven);
+    BuildSettingsPanel(*panels.pause);
 }
 }  // namespace
 

@@ -39,6 +39,7 @@ using namespace RunUi;
 
 void GameManager::Awake() {
     if (!AvoidAll) RunLog::Begin();
+    runStartedAt_ = Time::time;
 }
 
 void GameManager::Start() {
@@ -292,10 +293,16 @@ void GameManager::FileRun(const std::string& outcome, const std::string& reason)
     RunRecord& record = RunLog::Current();
     record.outcome = outcome;
     record.reason = reason;
-    record.game_seconds = Time::time;
+    record.game_seconds = Time::time - runStartedAt_;
     record.track.clear();
-    for (GameObject* root : gameObject().scene().rootObjects())
-        if (root->GetComponent<Track>()) record.track.push_back(root->name);
+    // Placed pieces carry their template's name with the instance suffix.
+    constexpr std::string_view kCloneSuffix = "(Clone)";
+    for (GameObject* root : gameObject().scene().rootObjects()) {
+        if (!root->GetComponent<Track>()) continue;
+        std::string_view name = root->name;
+        if (name.ends_with(kCloneSuffix)) name.remove_suffix(kCloneSuffix.size());
+        record.track.emplace_back(name);
+    }
     RefreshRecord();
     RunLog::File();
 }

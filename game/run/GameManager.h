@@ -152,4 +152,6 @@ private:
     void ShowBagCount();
     void FileRun(const std::string& outcome, const std::string& reason);
     void RefreshRecord();
+
+    double runStartedAt_ = 0.0;
 };

@@ -148,15 +148,7 @@ EffectsPass::EffectsPass() : shader_("effects", kVertex, kFragment) {
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(MeshAttrib::kPosition);
-    glVertexAttribPointer(MeshAttrib::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(MeshAttrib::kColor);
-    glVertexAttribPointer(MeshAttrib::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(MeshAttrib::kUv);
-    glVertexAttribPointer(MeshAttrib::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    BindSceneVertexLayout();
     glBindVertexArray(0);
 }
 

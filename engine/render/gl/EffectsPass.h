@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/RenderStats.h"
+#include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/SceneFrame.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/View.h"
@@ -20,11 +21,7 @@ public:
 
     void Draw(const Camera& camera, const View& view, const SceneFrame& frame, RenderStats& stats);
 
-    struct Vertex {
-        float position[3];
-        uint8_t color[4];
-        float uv[2];
-    };
+    using Vertex = SceneVertex;
 
 private:
     void Submit(const std::vector<Vertex>& vertices, int shape, bool additive);

@@ -5,16 +5,24 @@
 #include <vector>
 
 namespace {
-struct Vertex {
-    float position[3];
-    uint8_t color[4];
-    float uv[2];
-};
+using Vertex = SceneVertex;
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
 }
 }  // namespace
+
+void BindSceneVertexLayout() {
+    glEnableVertexAttribArray(MeshAttrib::kPosition);
+    glVertexAttribPointer(MeshAttrib::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(SceneVertex),
+                          reinterpret_cast<void*>(offsetof(SceneVertex, position)));
+    glEnableVertexAttribArray(MeshAttrib::kColor);
+    glVertexAttribPointer(MeshAttrib::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SceneVertex),
+                          reinterpret_cast<void*>(offsetof(SceneVertex, color)));
+    glEnableVertexAttribArray(MeshAttrib::kUv);
+    glVertexAttribPointer(MeshAttrib::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(SceneVertex),
+                          reinterpret_cast<void*>(offsetof(SceneVertex, uv)));
+}
 
 MeshCache::~MeshCache() {
     for (auto& [key, e] : entries_) Free(e.gpu);
@@ -68,15 +76,7 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STATIC_DRAW);
-    glEnableVertexAttribArray(MeshAttrib::kPosition);
-    glVertexAttribPointer(MeshAttrib::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(MeshAttrib::kColor);
-    glVertexAttribPointer(MeshAttrib::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(MeshAttrib::kUv);
-    glVertexAttribPointer(MeshAttrib::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    BindSceneVertexLayout();
     for (GLuint i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(MeshAttrib::kModel + i);
         glVertexAttribDivisor(MeshAttrib::kModel + i, 1);

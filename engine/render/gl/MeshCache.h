@@ -2,6 +2,7 @@
 /// Meshes on the GPU: one vertex array per mesh, uploaded on first use and again when the mesh's
 /// version changes; dropped once the mesh is gone. Per-instance model matrices come from a
 /// shared buffer that the caller points each draw at.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -12,6 +13,17 @@
 namespace MeshAttrib {
 inline constexpr GLuint kPosition = 0, kColor = 1, kUv = 2, kModel = 3;  // kModel takes 3..6
 }
+
+/// The vertex of scene meshes and of the effects pass: position, 8-bit colour, texture coordinate.
+struct SceneVertex {
+    float position[3];
+    uint8_t color[4];
+    float uv[2];
+};
+
+/// Points the position, colour and uv slots of the bound vertex array at SceneVertex data in the
+/// bound array buffer.
+void BindSceneVertexLayout();
 
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
