@@ -119,6 +119,7 @@ CarSystem& BuildCar(Scene& scene, Transform& front, const CarTuning& t) {
     car.maxSpeed = t.maxSpeed;
     car.acceleration = t.acceleration;
     car.drag = t.grip;
+    car.minSidewayVelocityDrifting = t.driftSideSpeed;
     car.boostUsage = t.boostUsage;
     car.maxBoostEffect = t.maxBoostEffect;
     car.speedFactor = t.speedFactor;

@@ -32,6 +32,9 @@ struct CarTuning {
     float speedFactor = 72.0f;
     /// Sideways grip: how fast a slide is bled off, per second.
     float grip = 2.0f;
+    /// Sideways speed (m/s) above which a grounded car counts as drifting and earns drift money;
+    /// a fifth of the top speed, so a committed slide through a bend pays.
+    float driftSideSpeed = 5.0f;
     float steerStrength = 15.0f;
     /// Steering factor over the normalised forward speed (0 standing, 1 at `maxSpeed`, about 2
     /// at the top speed).
