@@ -60,6 +60,7 @@ Autopilot::Command Autopilot::Decide(const CarSystem& car) {
     Command c;
     const float wanted = SpeedAhead(speed);
     const float forward = glm::dot(velocity, Vec3::Normalized(Flat(car.transform().forward())));
+    // About half throttle holds a cruise against the body's drag; the error adds or brakes.
     c.throttle = Mathf::Clamp(0.55f + 0.25f * (wanted - forward), -1.0f, 1.0f);
     if (!car.grounded) return c;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/autopilot/Autopilot.h"
+#include "content/autopilot/RewardPilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -101,7 +102,8 @@ void FlowPilot::FollowRun(double now) {
         ++runsFinished_;
         Debug::Log("Autopilot: run " + std::to_string(runsFinished_) + (run->isGameWon ? " won" : " lost"));
     }
-    if (pressed_ || now < resultAt_) return;
+    const RewardPilot* rewards = FindObjectOfType<RewardPilot>();
+    if (pressed_ || now < resultAt_ || (rewards && rewards->busy())) return;
     pressed_ = true;
     const int wanted = RunsWanted();
     if (wanted > 0 && runsFinished_ >= wanted) {

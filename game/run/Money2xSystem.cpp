@@ -15,7 +15,9 @@ void Write(const Ref<Text>& label, const std::string& text) {
 }
 
 // The first-stage button of a panel: the time-out marker's parent.
-GameObject* FirstStage(const Ref<GameObject>& outMarker) { return outMarker ? outMarker->parentObject() : nullptr; }
+GameObject* FirstStage(const Ref<GameObject>& outMarker) {
+    return outMarker ? outMarker->parentObject() : nullptr;
+}
 
 GameObject* SecondStage(const Ref<GameObject>& outMarker, int index) {
     GameObject* first = FirstStage(outMarker);
@@ -24,7 +26,8 @@ GameObject* SecondStage(const Ref<GameObject>& outMarker, int index) {
 }
 
 void Disable(GameObject* buttonObject) {
-    if (Button* button = buttonObject ? buttonObject->GetComponent<Button>() : nullptr) button->interactable = false;
+    if (Button* button = buttonObject ? buttonObject->GetComponent<Button>() : nullptr)
+        button->interactable = false;
 }
 
 // The label of a marker: its child 0.
@@ -76,7 +79,8 @@ void Money2xSystem::On2xAdFinish() {
 }
 
 void Money2xSystem::On2XMoneyColected() {
-    for (GameObject* second : {SecondStage(WOutUI, kWinSecondStage), SecondStage(GOutUI, kGameOverSecondStage)}) {
+    for (GameObject* second :
+         {SecondStage(WOutUI, kWinSecondStage), SecondStage(GOutUI, kGameOverSecondStage)}) {
         if (!second) continue;
         Disable(second);
         if (second->childCount() > 2) Mark(second->GetChild(2), "Collected!");

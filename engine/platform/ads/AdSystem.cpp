@@ -52,6 +52,7 @@ bool AdSystem::Present(AdFormat format, const PromoCard& card, std::function<voi
     onReward_ = std::move(onReward);
     showEndsAt_ = Time::realtimeSinceStartup + settings.cardSeconds;
     if (presenter_) presenter_->Present(*presentation_, *this);
+    SendPause(true);
     return true;
 }
 
@@ -60,6 +61,7 @@ void AdSystem::CloseShowing() {
     presentation_->state = AdPresentation::State::Closed;
     onReward_ = nullptr;
     if (presenter_) presenter_->Dismiss();
+    SendPause(false);
 }
 
 void AdSystem::BeginFrame() {
@@ -96,7 +98,12 @@ void AdSystem::StepShowing() {
     }
     p.state = AdPresentation::State::Rewarded;
     if (presenter_) presenter_->Dismiss();
+    SendPause(false);
     if (auto reward = std::exchange(onReward_, nullptr)) Raise(std::move(reward));
+}
+
+void AdSystem::SendPause(bool paused) {
+    if (World* world = World::current()) world->SendApplicationPause(paused);
 }
 
 void AdSystem::Raise(std::function<void()> event) {

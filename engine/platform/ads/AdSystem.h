@@ -1,9 +1,10 @@
 #pragma once
 /// The local advert network, as a system of the world: it answers loads after the set latency
 /// with one of the promotional cards, shows a card for `cardSeconds` of real time (adverts play
-/// on while the game is paused), and raises the reward when the countdown ends. Its work runs
-/// in the world's EndFrame; its events run there or, when raised on the main thread, in the
-/// next BeginFrame. No handler ever runs inside the call that caused it.
+/// on while the game is paused), and raises the reward when the countdown ends. Like a phone's
+/// full-screen advert, a card pauses the application while it shows. Its work runs in the
+/// world's EndFrame; its events run there or, when raised on the main thread, in the next
+/// BeginFrame. No handler ever runs inside the call that caused it.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +60,7 @@ private:
     void Raise(std::function<void()> event);
     static void Deliver(const std::function<void()>& event);
     void StepShowing();
+    static void SendPause(bool paused);
 
     std::unique_ptr<AdPresenter> presenter_;
     bool initialized_ = false;

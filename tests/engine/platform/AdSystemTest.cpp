@@ -21,6 +21,15 @@ protected:
     void LateUpdate() override { lastLateUpdate = Time::frameCount; }
 };
 
+// Records the application pause events in order: 'P' paused, 'R' resumed.
+class PauseProbe : public Behaviour {
+public:
+    std::string events;
+
+protected:
+    void OnApplicationPause(bool paused) override { events += paused ? 'P' : 'R'; }
+};
+
 struct Loaded {
     int calls = 0;
     std::shared_ptr<RewardedAd> ad;
@@ -201,5 +210,20 @@ TEST_F(AdSystemTest, ADestroyedHandleCannotShowButOneOnScreenPlaysOn) {
 
     StepSeconds(2.1f);
     EXPECT_EQ(rewards, 1);
+}
+TEST_F(AdSystemTest, ACardPausesTheApplicationUntilItEndsWatchedOrClosed) {
+    PauseProbe& pauses = probe->gameObject().AddComponent<PauseProbe>();
+    auto watched = LoadedAd();
+    watched->Show([] {});
+    EXPECT_EQ(pauses.events, "P") << "paused as the card comes up";
+    StepSeconds(2.1f);
+    EXPECT_EQ(pauses.events, "PR");
+
+    auto closed = LoadedAd();
+    closed->Show([] {});
+    LoadedAd()->Show([] {});
+    EXPECT_EQ(pauses.events, "PRP") << "a refused show pauses nothing";
+    ads->CloseShowing();
+    EXPECT_EQ(pauses.events, "PRPR");
 }
 }  // namespace

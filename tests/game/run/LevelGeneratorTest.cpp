@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "TrackFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
@@ -14,10 +16,10 @@ const std::vector<std::string> kChunks{"Gen A", "Gen B", "Gen C", "Gen D"};
 class LevelGeneratorTest : public TrackFixture {
 protected:
     LevelGeneratorTest() {
-        RegisterAll({{.name = "Gen A", .length = 10.0f, .fitYaw = 20.0f},
-                     {.name = "Gen B", .gates = 4, .length = 14.0f, .fitYaw = -35.0f},
+        RegisterAll({{.name = "Gen A", .length = 10.0f, .fitRotation = {0.0f, 20.0f, 0.0f}},
+                     {.name = "Gen B", .gates = 4, .length = 14.0f, .fitRotation = {0.0f, -35.0f, 0.0f}},
                      {.name = "Gen C", .gates = 5, .length = 8.0f},
-                     {.name = "Gen D", .gates = 3, .length = 20.0f, .fitYaw = 90.0f}});
+                     {.name = "Gen D", .gates = 3, .length = 20.0f, .fitRotation = {0.0f, 90.0f, 0.0f}}});
     }
 
     LevelGenerator& Play(int seed) {
@@ -70,6 +72,19 @@ TEST_F(LevelGeneratorTest, FreshLevelIsStoredAndReloadRebuildsIt) {
             built.names.rend() - std::find(built.names.rbegin(), built.names.rend(), built.names[i]) - 1;
         EXPECT_EQ(rebuilt.activeGates[i], built.activeGates[lastCopy]) << "piece " << i;
     }
+}
+
+TEST_F(LevelGeneratorTest, RebuildDrawsTheMoneyBagAnew) {
+    Play(1);
+    std::set<int> draws;
+    for (int seed = 10; seed < 20; ++seed) {
+        LevelGenerator& g = Play(seed);
+        ASSERT_FALSE(g.GenerateEverytime);
+        draws.insert(g.moneyBagTrack);
+        EXPECT_GE(g.moneyBagTrack, 0);
+        EXPECT_LT(g.moneyBagTrack, 5);
+    }
+    EXPECT_GT(draws.size(), 1u);
 }
 
 TEST_F(LevelGeneratorTest, ClearedFlagDrawsANewLayoutAndOverwritesTheKeys) {

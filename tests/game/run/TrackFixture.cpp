@@ -36,7 +36,7 @@ void TrackFixture::Register(const TestPiece& piece) {
             track.checkPoint_2SaveKey = "_check_point_2_" + piece.name;
         }
         for (const std::string& successor : piece.fits)
-            track.TrackSettings.push_back({successor, piece.fitPos, {0.0f, piece.fitYaw, 0.0f}});
+            track.TrackSettings.push_back({successor, piece.fitPos, piece.fitRotation});
         track.pos = &Child(root, "Track Pos", {0.0f, 0.0f, piece.length}).transform();
         GameObject& gatePoint = Child(root, "Finish Point", {1.0f, 0.5f, piece.length - 2.0f});
         gatePoint.transform().SetLocalRotation(Quat::Euler(0.0f, 30.0f, 0.0f));

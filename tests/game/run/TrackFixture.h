@@ -19,9 +19,9 @@ struct TestPiece {
     int gates = 3;
     int bags = 2;
     float length = 10.0f;
-    /// Fit rotation (yaw) for every successor named in `fits`.
-    float fitYaw = 0.0f;
+    /// The fit (offset and Euler rotation) for every successor named in `fits`.
     Vector3 fitPos{0.0f};
+    Vector3 fitRotation{0.0f};
     std::vector<std::string> fits;
     /// Use the Track's default checkpoint keys instead of keys of the piece's own.
     bool sharedKeys = false;

@@ -55,17 +55,19 @@ TEST_F(TrackTest, MoneyBagGoesOnThePieceBeforeItsDraw) {
 TEST_F(TrackTest, FitPlacesTheSuccessorRelativeToThePiece) {
     Register({.name = "Fitted",
               .length = 12.0f,
-              .fitYaw = 30.0f,
               .fitPos = {1.0f, 2.0f, 0.0f},
+              .fitRotation = {20.0f, 30.0f, 0.0f},
               .fits = {"Fitted"}});
     LevelGenerator& g = LoadIdle({"Fitted"});
     g.maxTrackCount = 2;
-    Track& first = First(g, "Fitted", {5.0f, 0.0f, 5.0f}, Quat::Euler(0.0f, 90.0f, 0.0f));
-    first.GnerateNewTrack();
+    const Quaternion heading = Quat::Euler(0.0f, 90.0f, 0.0f);
+    First(g, "Fitted", {5.0f, 0.0f, 5.0f}, heading).GnerateNewTrack();
     const Transform& next = Pieces()[1]->transform();
     // The attachment point is 12 m along the first piece's heading (+x), plus the world offset.
     EXPECT_NEAR(glm::distance(next.position(), Vector3(18.0f, 2.0f, 5.0f)), 0.0f, 1e-4f);
-    EXPECT_NEAR(next.eulerAngles().y, 120.0f, 1e-3f);
+    // The fit turns the successor in the first piece's own axes.
+    EXPECT_LT(Quat::Angle(next.rotation(), heading * Quat::Euler(20.0f, 30.0f, 0.0f)), 0.01f);
+    EXPECT_GT(Quat::Angle(next.rotation(), Quat::Euler(20.0f, 30.0f, 0.0f) * heading), 5.0f);
 }
 
 TEST_F(TrackTest, SuccessorWithoutAFitKeepsItsChunkRotation) {
