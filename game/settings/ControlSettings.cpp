@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/Button.h"
+#include "game/settings/OptionMarkers.h"
 
 namespace {
 enum Option { kArrowSmooth = 0, kSteer = 1, kArrowSnap = 2 };
@@ -11,12 +11,8 @@ void SetActive(const Ref<GameObject>& panel, bool active) {
     if (panel) panel->SetActive(active);
 }
 
-// The marker that lights up on the chosen option's button: child 1, or child 2 on the arrows.
-void ShowMarker(const Ref<Button>& button, int childIndex, bool shown) {
-    if (!button) return;
-    GameObject& owner = button->gameObject();
-    if (childIndex < owner.childCount()) owner.GetChild(childIndex)->SetActive(shown);
-}
+// The arrow buttons carry an icon before their marker.
+constexpr int kArrowMarkerChild = 2;
 }  // namespace
 
 void ControlSettings::LoadSaves() {
@@ -51,8 +47,8 @@ void ControlSettings::Choose(int option) {
     SetActive(ArrowSmoothUI, option == kArrowSmooth);
     SetActive(SteerUI, option == kSteer);
     SetActive(ArrowSnapUI, option == kArrowSnap);
-    ShowMarker(ArrowSmooth, 2, option == kArrowSmooth);
-    ShowMarker(Steer, 1, option == kSteer);
-    ShowMarker(ArrowSnap, 2, option == kArrowSnap);
+    OptionMarkers::Show(ArrowSmooth, option == kArrowSmooth, kArrowMarkerChild);
+    OptionMarkers::Show(Steer, option == kSteer);
+    OptionMarkers::Show(ArrowSnap, option == kArrowSnap, kArrowMarkerChild);
     Prefs::SetInt(saveKey, option);
 }

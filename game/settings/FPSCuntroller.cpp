@@ -1,0 +1,16 @@
+#include "game/settings/FPSCuntroller.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Format.h"
+
+void FPSCuntroller::Update() {
+    // A frame of no measurable length has no rate; counting it would poison the average.
+    if (Time::unscaledDeltaTime <= 0.0f) return;
+    const float rate = 1.0f / Time::unscaledDeltaTime;
+    fpsTotal += rate;
+    ++framesPassed;
+    if (FpsText)
+        FpsText->text = "Fps: " + Format::Number(fpsTotal / static_cast<float>(framesPassed), "0.0") + " (" +
+                        Format::Number(rate, "0.00") + ")";
+}
