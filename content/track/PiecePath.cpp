@@ -46,7 +46,8 @@ PiecePath& PiecePath::Arc(float degrees, float radius, float climb) {
         const float heading = start.heading + degrees * t;
         // The climb eases in and out, so the road has no crest to throw a fast car off.
         const float rise = climb * t * t * (3.0f - 2.0f * t);
-        Add(centre - Right(heading) * (radius * side) + Vec3::up * rise, heading, start.ground + rise, true, false);
+        Add(centre - Right(heading) * (radius * side) + Vec3::up * rise, heading, start.ground + rise, true,
+            false);
     }
     return *this;
 }

@@ -19,44 +19,51 @@ void Track::Start() {
 }
 
 void Track::GnerateNewTrack() {
-    LevelGenerator& g = *levelGenerator;
+    const LevelGenerator& g = *levelGenerator;
     if (PlaceGateIfLast()) return;
     const int chunks = static_cast<int>(g.trackChunk.size());
     int a = Random::Range(0, chunks);
     const size_t names = g.trackNames.size();
-    if (names > 2) {
+    if (names > 2 && names <= g.trackChunk.size()) {
         const std::string& probe = g.trackChunk[names - 1].trackObj.name;
         if (std::find(g.trackNames.begin(), g.trackNames.end(), probe) != g.trackNames.end())
             a = a + 1 < chunks ? a + 1 : Random::Range(0, a - 1);
     }
-    Track* next = CreateSuccessor(a);
-    Prefs::SetInt(saveKey + std::to_string(g.trackCount), a);
-    if (!next) return;
-    next->levelGenerator = &g;
-    g.OnTrackSet();
-    PlaceCheckPoints();
-    HideMoneyBags();
-    PlaceBagIfDue();
-    next->GnerateNewTrack();
+    Continue(a, false);
 }
 
 void Track::LoadTrack() {
-    LevelGenerator& g = *levelGenerator;
+    const LevelGenerator& g = *levelGenerator;
     if (PlaceGateIfLast()) return;
     const std::string key = saveKey + std::to_string(g.trackCount);
     const int a = Prefs::GetInt(key, -1);
+    // A layout stored shorter than this one is completed by generating (and storing) from here.
     if (!Prefs::HasKey(key) || a < 0 || a >= static_cast<int>(g.trackChunk.size())) {
         GnerateNewTrack();
         return;
     }
-    Track* next = CreateSuccessor(a);
+    Continue(a, true);
+}
+
+void Track::Continue(int index, bool restoring) {
+    LevelGenerator& g = *levelGenerator;
+    Track* next = CreateSuccessor(index);
+    if (!restoring) Prefs::SetInt(saveKey + std::to_string(g.trackCount), index);
     if (!next) return;
     next->levelGenerator = &g;
     g.OnTrackSet();
-    RestoreCheckPoints();
+    if (restoring) {
+        RestoreCheckPoints();
+    } else {
+        PlaceCheckPoints();
+    }
     HideMoneyBags();
     PlaceBagIfDue();
-    next->LoadTrack();
+    if (restoring) {
+        next->LoadTrack();
+    } else {
+        next->GnerateNewTrack();
+    }
 }
 
 bool Track::PlaceGateIfLast() {

@@ -35,6 +35,9 @@ protected:
 
 private:
     bool PlaceGateIfLast();
+    /// Places the successor made from chunk `index`, counts it, switches on this piece's gates
+    /// (drawn, or restored when `restoring`), deals with the bag and lets the successor go on.
+    void Continue(int index, bool restoring);
     Track* CreateSuccessor(int index);
     void PlaceCheckPoints();
     void RestoreCheckPoints();
