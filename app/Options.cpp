@@ -1,9 +1,9 @@
 #include "Options.h"
 
+#include <toml++/toml.h>
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
-#include <toml++/toml.h>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/AppSettings.h"
@@ -79,7 +79,8 @@ void LoadAppSettings(const Options& o) {
                 if (auto v = table[key].value<std::string>()) AppSettings::Set(key, *v);
             }
         } catch (const toml::parse_error& e) {
-            Debug::LogWarning("Ignoring the config file " + file.string() + ": " + std::string(e.description()));
+            Debug::LogWarning("Ignoring the config file " + file.string() + ": " +
+                              std::string(e.description()));
         }
     }
     for (auto [key, value] : kSettings) {

@@ -11,9 +11,12 @@
 namespace {
 std::string ValueText(const PrefsEntry& e) {
     switch (e.kind()) {
-        case PrefsKind::Int: return std::to_string(std::get<int>(e.value));
-        case PrefsKind::Float: return Format::General(std::get<float>(e.value));
-        case PrefsKind::String: return std::get<std::string>(e.value);
+        case PrefsKind::Int:
+            return std::to_string(std::get<int>(e.value));
+        case PrefsKind::Float:
+            return Format::General(std::get<float>(e.value));
+        case PrefsKind::String:
+            return std::get<std::string>(e.value);
     }
     return {};
 }

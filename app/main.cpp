@@ -62,9 +62,12 @@ int main(int argc, char** argv) {
     if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
     LoadAppSettings(options);
     switch (options.prefsCommand) {
-        case Options::PrefsCommand::List: return ListPrefs(AppSettings::Get("data_dir"));
-        case Options::PrefsCommand::Get: return GetPref(AppSettings::Get("data_dir"), options.prefsKey);
-        case Options::PrefsCommand::None: break;
+        case Options::PrefsCommand::List:
+            return ListPrefs(AppSettings::Get("data_dir"));
+        case Options::PrefsCommand::Get:
+            return GetPref(AppSettings::Get("data_dir"), options.prefsKey);
+        case Options::PrefsCommand::None:
+            break;
     }
     return RunGame(options);
 }

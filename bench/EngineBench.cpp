@@ -23,9 +23,9 @@ void BM_EmptySceneFrame(benchmark::State& state) {
     });
     world.Frame(1.0f / 60.0f);
     for (auto _ : state) world.Frame(1.0f / 60.0f);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EmptySceneFrame)->Arg(1000);
 }  // namespace

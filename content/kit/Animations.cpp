@@ -8,4 +8,6 @@ void BindBalanceAnimations(Animator& animator) {
     animator.BindTrigger("Dec", Tween::ScalePulse(0.88f, 0.25f).Unscaled());
 }
 
-void BindPopUpAnimations(Animator& animator) { animator.BindTrigger("collected", Tween::PopUp(0.8f).Unscaled()); }
+void BindPopUpAnimations(Animator& animator) {
+    animator.BindTrigger("collected", Tween::PopUp(0.8f).Unscaled());
+}

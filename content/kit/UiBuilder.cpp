@@ -12,7 +12,9 @@ UiNode::UiNode(Scene& scene, Transform* parent, std::string name)
 
 UiNode::UiNode(GameObject& existing) : scene_(&existing.scene()), object_(&existing) {}
 
-RectTransform& UiNode::rect() const { return *object_->GetComponent<RectTransform>(); }
+RectTransform& UiNode::rect() const {
+    return *object_->GetComponent<RectTransform>();
+}
 
 UiNode& UiNode::At(Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {
     rect().Set(anchor, position, size, pivot);
@@ -55,7 +57,9 @@ Button& UiNode::ButtonWith(std::string label, Color color, float labelSize) {
     return b;
 }
 
-UiNode UiNode::Child(std::string name) const { return UiNode(*scene_, transform(), std::move(name)); }
+UiNode UiNode::Child(std::string name) const {
+    return UiNode(*scene_, transform(), std::move(name));
+}
 
 UiNode MakeCanvas(Scene& scene, std::string name, int sortingOrder) {
     UiNode root(scene, nullptr, std::move(name));

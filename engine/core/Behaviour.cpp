@@ -37,7 +37,8 @@ bool Behaviour::IsInvoking(const std::string& name) const {
 }
 
 void Behaviour::DeliverCollisionEnter(const Collision& collision) {
-    if (World* w = World::current()) w->Guard(*this, "OnCollisionEnter", [&] { OnCollisionEnter(collision); });
+    if (World* w = World::current())
+        w->Guard(*this, "OnCollisionEnter", [&] { OnCollisionEnter(collision); });
 }
 
 void Behaviour::DeliverTriggerEnter(Collider& other) {

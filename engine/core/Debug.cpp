@@ -15,16 +15,25 @@ Sinks& State() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        default: return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 }  // namespace
 
-void Debug::Log(std::string_view m) { Write(LogLevel::Info, m); }
-void Debug::LogWarning(std::string_view m) { Write(LogLevel::Warning, m); }
-void Debug::LogError(std::string_view m) { Write(LogLevel::Error, m); }
+void Debug::Log(std::string_view m) {
+    Write(LogLevel::Info, m);
+}
+void Debug::LogWarning(std::string_view m) {
+    Write(LogLevel::Warning, m);
+}
+void Debug::LogError(std::string_view m) {
+    Write(LogLevel::Error, m);
+}
 
 void Debug::Write(LogLevel level, std::string_view message) {
     auto& s = State();
@@ -39,15 +48,25 @@ int Debug::AddSink(Sink sink) {
     return s.next++;
 }
 
-void Debug::RemoveSink(int id) { State().sinks.erase(id); }
-void Debug::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Debug::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
+void Debug::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 LogCapture::LogCapture()
-    : id_(Debug::AddSink([this](LogLevel l, std::string_view t) { lines_.push_back({l, std::string(t)}); })) {}
+    : id_(Debug::AddSink([this](LogLevel l, std::string_view t) {
+          lines_.push_back({l, std::string(t)});
+      })) {}
 
-LogCapture::~LogCapture() { Debug::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Debug::RemoveSink(id_);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (auto& l : lines_)

@@ -59,7 +59,8 @@ private:
     }
     T& Checked() const {
         T* p = get();
-        if (!p) throw MissingReferenceError("a reference was used after its object was destroyed or never set");
+        if (!p)
+            throw MissingReferenceError("a reference was used after its object was destroyed or never set");
         return *p;
     }
 

@@ -16,7 +16,9 @@ void Prefabs::Register(std::string name, std::function<void(GameObject&)> build)
     Registry()[std::move(name)] = std::move(build);
 }
 
-bool Prefabs::Has(const std::string& name) { return Registry().count(name) > 0; }
+bool Prefabs::Has(const std::string& name) {
+    return Registry().count(name) > 0;
+}
 
 Prefab Prefabs::Get(const std::string& name) {
     auto it = Registry().find(name);

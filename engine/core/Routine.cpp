@@ -54,9 +54,13 @@ WaitAwaiter WaitRealtime(float seconds) {
     return {detail::WaitPhase::Frame, [until] { return Time::realtimeSinceStartup >= until; }};
 }
 
-WaitAwaiter NextFrame() { return {detail::WaitPhase::Frame, {}, Time::frameCount + 1}; }
+WaitAwaiter NextFrame() {
+    return {detail::WaitPhase::Frame, {}, Time::frameCount + 1};
+}
 
-WaitAwaiter EndOfFrame() { return {detail::WaitPhase::EndOfFrame, {}}; }
+WaitAwaiter EndOfFrame() {
+    return {detail::WaitPhase::EndOfFrame, {}};
+}
 
 WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {detail::WaitPhase::Frame, std::move(predicate)};

@@ -30,14 +30,21 @@ void SceneManager::Register(std::string name, int buildIndex, Builder builder) {
     auto& r = Registry();
     std::erase_if(r, [&](const Entry& e) { return e.info.name == name || e.info.buildIndex == buildIndex; });
     r.push_back({{std::move(name), buildIndex}, std::move(builder)});
-    std::sort(r.begin(), r.end(), [](const Entry& a, const Entry& b) { return a.info.buildIndex < b.info.buildIndex; });
+    std::sort(r.begin(), r.end(),
+              [](const Entry& a, const Entry& b) { return a.info.buildIndex < b.info.buildIndex; });
     Infos().clear();
     for (auto& e : r) Infos().push_back(e.info);
 }
 
-bool SceneManager::Has(const std::string& name) { return Find(name, nullptr) != nullptr; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Registry().size()); }
-const std::vector<SceneInfo>& SceneManager::registered() { return Infos(); }
+bool SceneManager::Has(const std::string& name) {
+    return Find(name, nullptr) != nullptr;
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Registry().size());
+}
+const std::vector<SceneInfo>& SceneManager::registered() {
+    return Infos();
+}
 
 const SceneManager::Builder* SceneManager::Find(const std::string& name, SceneInfo* info) {
     for (auto& e : Registry())
@@ -85,8 +92,12 @@ AsyncOperation SceneManager::LoadSceneAsync(int buildIndex) {
     return w->BeginLoad(info.name, info.buildIndex, *b);
 }
 
-void SceneManager::LoadScene(const std::string& name) { LoadSceneAsync(name); }
-void SceneManager::LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
+void SceneManager::LoadScene(const std::string& name) {
+    LoadSceneAsync(name);
+}
+void SceneManager::LoadScene(int buildIndex) {
+    LoadSceneAsync(buildIndex);
+}
 
 SceneInfo SceneManager::GetActiveScene() {
     World* w = World::current();

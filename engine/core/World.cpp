@@ -193,11 +193,13 @@ void World::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
 }
 
 void World::SendApplicationFocus(bool focus) {
-    ForEachBehaviour([&](Behaviour& b) { Guard(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focus); }); });
+    ForEachBehaviour(
+        [&](Behaviour& b) { Guard(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focus); }); });
 }
 
 void World::SendApplicationPause(bool paused) {
-    ForEachBehaviour([&](Behaviour& b) { Guard(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
+    ForEachBehaviour(
+        [&](Behaviour& b) { Guard(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
 
 // ---- destruction ----
@@ -283,7 +285,8 @@ void World::TearDown(Scene& scene) {
 
 // ---- scenes ----
 
-std::unique_ptr<Scene> World::Build(const std::string& name, int buildIndex, const SceneManager::Builder& build) {
+std::unique_ptr<Scene> World::Build(const std::string& name, int buildIndex,
+                                    const SceneManager::Builder& build) {
     auto scene = std::make_unique<Scene>(name, buildIndex);
     Scene* previous = buildTarget_;
     buildTarget_ = scene.get();
@@ -444,8 +447,9 @@ void World::CancelInvokes(Behaviour* owner, const std::string* name) {
 }
 
 bool World::IsInvoking(const Behaviour* owner, const std::string& name) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const Invocation& v) { return !v.cancelled && v.owner == owner && v.name == name; });
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invocation& v) {
+        return !v.cancelled && v.owner == owner && v.name == name;
+    });
 }
 
 void Destroy(Object& target) {

@@ -29,8 +29,8 @@ float AnimationCurve::Evaluate(float t) const {
     if (keys.empty()) return 0.0f;
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto hi = std::upper_bound(keys.begin(), keys.end(), t,
-                               [](float x, const Keyframe& k) { return x < k.time; });
+    auto hi =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
     const Keyframe& a = *(hi - 1);
     const Keyframe& b = *hi;
     float dt = b.time - a.time;
@@ -61,7 +61,8 @@ Color Gradient::Evaluate(float t) const {
     t = Mathf::Clamp01(t);
     Color c = Color::white;
     if (!colorKeys.empty()) {
-        Vector3 rgb = Blend(colorKeys, t, [](const GradientColorKey& k) { return Vector3(k.color.r, k.color.g, k.color.b); });
+        Vector3 rgb = Blend(
+            colorKeys, t, [](const GradientColorKey& k) { return Vector3(k.color.r, k.color.g, k.color.b); });
         c = {rgb.x, rgb.y, rgb.z, 1.0f};
     }
     if (!alphaKeys.empty()) c.a = Blend(alphaKeys, t, [](const GradientAlphaKey& k) { return k.alpha; });

@@ -5,7 +5,9 @@
 
 namespace {
 // Element of a rotation matrix by row and column (glm stores columns first).
-float At(const glm::mat3& m, int row, int col) { return m[col][row]; }
+float At(const glm::mat3& m, int row, int col) {
+    return m[col][row];
+}
 
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
@@ -69,7 +71,9 @@ Quaternion Euler(float x, float y, float z) {
     return AngleAxis(y, Vec3::up) * AngleAxis(x, Vec3::right) * AngleAxis(z, Vec3::forward);
 }
 
-Quaternion Euler(const Vector3& d) { return Euler(d.x, d.y, d.z); }
+Quaternion Euler(const Vector3& d) {
+    return Euler(d.x, d.y, d.z);
+}
 
 Vector3 ToEuler(const Quaternion& q) {
     // R = Ry * Rx * Rz, so R[1][2] = -sin(x), R[0][2] / R[2][2] give y and R[1][0] / R[1][1] give z.
@@ -139,14 +143,18 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
 }  // namespace Quat
 
 namespace Mathf {
-float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+float InverseLerp(float a, float b, float v) {
+    return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
 
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
@@ -158,7 +166,9 @@ float DeltaAngle(float current, float target) {
     return d > 180.0f ? d - 360.0f : d;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     float delta = DeltaAngle(current, target);
@@ -191,5 +201,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 }  // namespace Mathf

@@ -12,6 +12,10 @@ std::string AppSettings::Get(const std::string& key, const std::string& fallback
     return it != Values().end() ? it->second : fallback;
 }
 
-void AppSettings::Set(const std::string& key, std::string value) { Values()[key] = std::move(value); }
+void AppSettings::Set(const std::string& key, std::string value) {
+    Values()[key] = std::move(value);
+}
 
-const std::map<std::string, std::string>& AppSettings::all() { return Values(); }
+const std::map<std::string, std::string>& AppSettings::all() {
+    return Values();
+}

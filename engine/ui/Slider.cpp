@@ -28,7 +28,9 @@ float Slider::normalizedValue() const {
     return maxValue == minValue ? 0.0f : Mathf::Clamp01((value_ - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * Mathf::Clamp01(t)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(minValue + (maxValue - minValue) * Mathf::Clamp01(t));
+}
 
 void Slider::Show() {
     if (auto* img = fillImage.get()) img->fillAmount = normalizedValue();

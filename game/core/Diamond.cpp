@@ -10,7 +10,9 @@ void Diamond::Start() {
     WalletBalance::Show(diamondTxt, Format::N0(diamondAmount));
 }
 
-int Diamond::diamond_Amount() const { return Prefs::GetInt(saveKey, 0); }
+int Diamond::diamond_Amount() const {
+    return Prefs::GetInt(saveKey, 0);
+}
 
 void Diamond::IncDiamond(int amount) {
     WalletBalance::EnsureLoaded(diamondAmount, loaded_, saveKey);
@@ -24,7 +26,9 @@ void Diamond::DecDiamond(int amount) {
     UpdateAndSvae();
 }
 
-void Diamond::PlayAnim(int index) { WalletBalance::PopUp(PopUpTxt, "+" + std::to_string(index)); }
+void Diamond::PlayAnim(int index) {
+    WalletBalance::PopUp(PopUpTxt, "+" + std::to_string(index));
+}
 
 void Diamond::UpdateAndSvae() {
     Prefs::SetInt(saveKey, diamondAmount);

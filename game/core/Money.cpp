@@ -10,7 +10,9 @@ void Money::Start() {
     WalletBalance::Show(moneyText, "$" + Format::N0(moneyAmount));
 }
 
-int Money::money_amount() const { return Prefs::GetInt(saveKey, 0); }
+int Money::money_amount() const {
+    return Prefs::GetInt(saveKey, 0);
+}
 
 void Money::IncMoney(int amount) {
     WalletBalance::EnsureLoaded(moneyAmount, loaded_, saveKey);
@@ -24,7 +26,9 @@ void Money::DecMoney(int amount) {
     UpdateAndSvae();
 }
 
-void Money::PlayAnim(int index) { WalletBalance::PopUp(PopUpTxt, "+$" + std::to_string(index)); }
+void Money::PlayAnim(int index) {
+    WalletBalance::PopUp(PopUpTxt, "+$" + std::to_string(index));
+}
 
 void Money::UpdateAndSvae() {
     Prefs::SetInt(saveKey, moneyAmount);

@@ -1,6 +1,5 @@
 #include "game/run/RunRecord.h"
 
-
 namespace {
 std::vector<RunRecord> finished;
 RunRecord pending;

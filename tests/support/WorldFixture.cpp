@@ -14,7 +14,9 @@ WorldFixture::~WorldFixture() {
     Debug::SetConsoleEnabled(true);
 }
 
-void WorldFixture::Load(const std::function<void(Scene&)>& build) { world.LoadSceneNow("Test", build); }
+void WorldFixture::Load(const std::function<void(Scene&)>& build) {
+    world.LoadSceneNow("Test", build);
+}
 
 void WorldFixture::Step(int frames, float frameTime) {
     for (int i = 0; i < frames; ++i) world.Frame(frameTime);

@@ -58,8 +58,8 @@ TEST_F(LifecycleTest, FrameRunsInputFixedStepsUpdateLateRender) {
     Step();  // starts, and accumulates part of a fixed step
     Take();
     Step(1, 0.02f);  // exactly one fixed step
-    EXPECT_EQ(Take(), (std::vector<std::string>{"input", "a.FixedUpdate", "physics", "a.Update", "a.LateUpdate",
-                                                "render"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"input", "a.FixedUpdate", "physics", "a.Update",
+                                                "a.LateUpdate", "render"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
@@ -92,7 +92,10 @@ TEST_F(LifecycleTest, InactiveObjectsAndTheirChildrenNeitherWakeNorUpdate) {
 
 TEST_F(LifecycleTest, SetActiveTogglesOnEnableAndOnDisableButAwakeAndStartOnce) {
     GameObject* g = nullptr;
-    Load([&](Scene& s) { g = &s.Create("a"); g->AddComponent<Probe>("a"); });
+    Load([&](Scene& s) {
+        g = &s.Create("a");
+        g->AddComponent<Probe>("a");
+    });
     Step();
     Take();
     g->SetActive(false);

@@ -12,7 +12,8 @@ void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
 }
 
 TEST(MathTest, EulerRoundTripsIntoZeroTo360) {
-    const Vector3 cases[] = {{0, 0, 0}, {10, 20, 30}, {350, 90.5f, 5}, {80, 200, 300}, {0, 359, 0}, {45, 0, 180}};
+    const Vector3 cases[] = {{0, 0, 0},      {10, 20, 30}, {350, 90.5f, 5},
+                             {80, 200, 300}, {0, 359, 0},  {45, 0, 180}};
     for (const Vector3& e : cases) {
         SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
         ExpectNear(Quat::ToEuler(Quat::Euler(e)), e);
