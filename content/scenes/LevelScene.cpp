@@ -119,17 +119,17 @@ Transform& BuildCarFront(Scene& scene, ActiveCar& front, const Wallets& wallets,
 }
 
 // A level: its track generator, which lays the track and moves the finish gate onto its end.
-LevelGenerator& BuildLevel(Scene& scene, const LevelSpec& spec, GameObject& gate, GameObject*& level) {
-    level = &scene.Create(spec.name);
+LevelGenerator& BuildLevel(Scene& scene, const LevelSpec& def, GameObject& gate, GameObject*& level) {
+    level = &scene.Create(def.name);
     LevelGenerator& generator =
         scene.Create("Level Generator", &level->transform()).AddComponent<LevelGenerator>();
-    generator.trackChunk = TrackChunkTable(spec.chunks, spec.pieceKey);
+    generator.trackChunk = TrackChunkTable(def.chunks, def.pieceKey);
     for (TrackChunk& chunk : generator.trackChunk) chunk.Rotation = kTrackHeading;
-    generator.RandMinTrackCount = spec.minPieces;
-    generator.RandMaxTrackCount = spec.maxPieces;
-    generator.saveKey = spec.firstTrackKey;
-    generator.maxTrackSavekey = spec.pieceCountKey;
-    generator.GenerateNewLevelKey = spec.newTrackKey;
+    generator.RandMinTrackCount = def.minPieces;
+    generator.RandMaxTrackCount = def.maxPieces;
+    generator.saveKey = def.firstTrackKey;
+    generator.maxTrackSavekey = def.pieceCountKey;
+    generator.GenerateNewLevelKey = def.newTrackKey;
     generator.GameManagertransform = &gate.transform();
     return generator;
 }
@@ -276,11 +276,11 @@ void Build(Scene& scene, const LevelBlock& block) {
     WireSupervisor(scene, supervisor, front, wallets, hud, panels);
     BuildRewardPanels(scene, panels, front, supervisor, block.infinite);
     std::vector<GameObject*> levels;
-    for (const LevelSpec& spec : block.levels) {
+    for (const LevelSpec& def : block.levels) {
         GameObject* level = nullptr;
-        LevelGenerator& generator = BuildLevel(scene, spec, gate, level);
-        if (&spec == &played) manager.levelGenerator = &generator;
-        if (spec.tutorial)
+        LevelGenerator& generator = BuildLevel(scene, def, gate, level);
+        if (&def == &played) manager.levelGenerator = &generator;
+        if (def.tutorial)
             AddLevelTutorial(scene, pilot, *level, front, wallets.money, Vec3::zero,
                              Quat::Euler(kTrackHeading));
         levels.push_back(level);

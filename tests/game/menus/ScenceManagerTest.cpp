@@ -45,8 +45,8 @@ protected:
     void TearDown() override { SceneManager::ClearRegistry(); }
 
     // Build index 0 is the menu; the blocks follow in order.
-    void Register(const std::string& name, int buildIndex, SceneSpec spec) {
-        SceneManager::Register(name, buildIndex, [this, spec](Scene& s) { Build(s, spec); });
+    void Register(const std::string& name, int buildIndex, SceneSpec def) {
+        SceneManager::Register(name, buildIndex, [this, def](Scene& s) { Build(s, def); });
     }
     void RegisterBlocks(bool secondIsEnd = true) {
         Register("Menu", 0, {.menu = true});
@@ -54,13 +54,13 @@ protected:
         Register("Block B", 2, {.end = secondIsEnd});
     }
 
-    void Build(Scene& s, SceneSpec spec) {
+    void Build(Scene& s, SceneSpec def) {
         GameObject& g = s.Create("Scene Manager");
         manager = &g.AddComponent<ScenceManager>();
-        manager->MainMenu = spec.menu;
-        manager->RunForLevel = !spec.menu;
-        manager->End = spec.end;
-        manager->_LevelsUnlockSaveKey = Keys(spec.keys);
+        manager->MainMenu = def.menu;
+        manager->RunForLevel = !def.menu;
+        manager->End = def.end;
+        manager->_LevelsUnlockSaveKey = Keys(def.keys);
         manager->_sceneName = {"Block A", "Block B"};
         manager->maxLevel = 2;
         panel = &s.Create("Loading Panel");
@@ -69,7 +69,7 @@ protected:
         manager->loadingSlider = &panel->AddComponent<Slider>();
         manager->PercentageTxt = &s.Create("Percentage").AddComponent<Text>();
         levels.clear();
-        for (int i = 0; i < spec.levels; ++i) {
+        for (int i = 0; i < def.levels; ++i) {
             GameObject& level = s.Create("Level " + std::to_string(i + 1));
             levels.push_back(&level);
             manager->_Levels.emplace_back(level);
