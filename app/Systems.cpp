@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/NetSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ads/AdSystem.h"
 #include "engine/platform/ads/PromoCardPresenter.h"
@@ -15,6 +16,7 @@ void InstallSystems(World& world, bool headless) {
     world.AddSystem(std::make_unique<UiInputSystem>());
     world.AddSystem(headless ? AudioSystem::CreateHeadless() : AudioSystem::CreateWithDevice());
     world.AddSystem(std::make_unique<PhysicsWorld>());
+    world.AddSystem(NetSystem::Create());
     auto& ads = world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
     ads.SetPresenter(std::make_unique<PromoCardPresenter>());
 }
