@@ -28,8 +28,8 @@ void InstallSystems(World& world) {
 }
 
 // One fixed step per frame of a scene holding the ground and one driven car. With the car's
-// component switched off (argument 0) the same step measures the physics world alone.
-void BM_CarSystemStep(benchmark::State& state) {
+// component switched off the same step measures the physics world alone.
+void RunCarStep(benchmark::State& state, bool carEnabled) {
     Debug::SetConsoleEnabled(false);
     Prefs::UseMemory();
     RegisterLayers();
@@ -52,11 +52,18 @@ void BM_CarSystemStep(benchmark::State& state) {
     for (int i = 0; i < 150; ++i) world.Frame(Time::fixedDeltaTime);
     car->OnPadel(true);
     car->SteerRight(true);
-    car->SetEnabled(state.range(0) != 0);
+    car->SetEnabled(carEnabled);
     for (auto _ : state) world.Frame(Time::fixedDeltaTime);
     Debug::SetConsoleEnabled(true);
 }
-BENCHMARK(BM_CarSystemStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+void BM_CarSystemStep(benchmark::State& state) {
+    RunCarStep(state, true);
+}
+void BM_CarSystemStepPhysicsOnly(benchmark::State& state) {
+    RunCarStep(state, false);
+}
+BENCHMARK(BM_CarSystemStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarSystemStepPhysicsOnly)->Unit(benchmark::kMicrosecond);
 
 // A scripted driver on the touch controls: full pedal, a slalom of held steering buttons, the
 // hand brake through every other turn and a boost at each pickup.
