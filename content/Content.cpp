@@ -3,6 +3,7 @@
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/GarageScene.h"
 #include "content/scenes/Showcase.h"
+#include "content/scenes/TestCarsScene.h"
 #include "content/scenes/TestDriveScene.h"
 #include "content/track/TrackPieces.h"
 #include "engine/prefs/Prefs.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterTrackPieces();
     RegisterShowcaseScene();
     RegisterTestDriveScene();
+    RegisterTestCarsScene();
     RegisterLevelScenes();
 }
 

@@ -5,6 +5,7 @@
 #include "content/Layers.h"
 #include "content/audio/SoundBank.h"
 #include "content/cars/CarMeshes.h"
+#include "content/cars/CarParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -162,5 +163,6 @@ CarSystem& BuildCar(Scene& scene, Transform& front, const CarTuning& t) {
     audio.CarSound = &Sound(scene, sounds.transform(), "Engine", Sounds::kEngine, true);
     audio.CarDriftSound = &Sound(scene, sounds.transform(), "Drift", Sounds::kTyreSqueal, true);
     audio.CarDriftSound->volume = 0.0f;
+    CarParts::Dress(scene, root, t);
     return car;
 }

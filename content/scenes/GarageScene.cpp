@@ -2,6 +2,8 @@
 
 #include "content/Layers.h"
 #include "content/autopilot/FlowPilot.h"
+#include "content/garage/CustomizationPanel.h"
+#include "content/garage/UpgradePanel.h"
 #include "content/kit/Animations.h"
 #include "content/kit/UiBuilder.h"
 #include "content/levels/LevelTable.h"
@@ -96,7 +98,7 @@ void Build(Scene& scene) {
     manager.Default = MenuTuning::kPriceAffordable;
     manager.Shortage = MenuTuning::kPriceShortage;
 
-    BuildShowroom(scene);
+    const std::vector<GameObject*> cars = BuildShowroom(scene);
 
     UiNode hud = MakeCanvas(scene, "Garage UI");
     Wallets wallets = BuildWallets(scene, hud);
@@ -122,6 +124,8 @@ void Build(Scene& scene) {
     Opens(modes, main.object(), modesPage.object());
     Opens(*cards.levelsPlay, modesPage.object(), levelSelect.object());
     BuildSettingsPanel(main.object());
+    BuildCustomizationPanel(hud, main.object(), play.gameObject(), cars, *wallets.money, *wallets.diamond);
+    BuildUpgradePanel(hud, main.object(), cars, {wallets.money, wallets.diamond}, play);
 
     // The inert run supervisor only shows the infinite mode's star total.
     GameObject& supervisorObject = scene.Create("Run Supervisor");

@@ -9,7 +9,9 @@
 #include "content/audio/SoundBank.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/autopilot/FlowPilot.h"
+#include "content/cars/CarLook.h"
 #include "content/cars/CarModel.h"
+#include "content/garage/LevelUpgrades.h"
 #include "content/hud/RewardPanels.h"
 #include "content/hud/RunHud.h"
 #include "content/hud/RunPanels.h"
@@ -103,6 +105,7 @@ Transform& BuildCarFront(Scene& scene, ActiveCar& front, const Wallets& wallets,
     Transform* driven = nullptr;
     for (const CarTuning& tuning : CarsTuning::Cars()) {
         CarSystem& car = BuildCar(scene, front.transform(), tuning);
+        AddCarLook(scene, car.gameObject(), tuning);
         car.CrashSystem.HealthTxt = hud.health;
         car.CrashSystem.HealthSlider = hud.healthBar;
         car.CrashSystem.fill = hud.healthFill;
@@ -263,6 +266,7 @@ void Build(Scene& scene, const LevelBlock& block) {
 
     ActiveCar& front = scene.Create("Car Front").AddComponent<ActiveCar>();
     Transform& driven = BuildCarFront(scene, front, wallets, hud);
+    BuildLevelUpgrades(scene, front);
     const RunPanels panels = BuildRunPanels(scene, front);
     WireSceneButtons(manager, panels);
     FlowPilot& pilot = AddFlowPilot(managerObject, manager, panels);
