@@ -41,14 +41,14 @@ Button& ItemRow(UiNode& list, const std::string& name, const CustomizationItem& 
     node.Child("Chosen").At({0, 0.5f}, {0, 0}, {8, kRowHeight}, {0, 0.5f}).Box(kOwned, 3.0f);
     node.Child("Preview").At({0, 0.5f}, {0, 0}, {8, kRowHeight}, {0, 0.5f}).Box(kPreview, 3.0f);
     node.Child("Owned")
-        .At({1, 0.5f}, {-10, 0}, {90, kRowHeight}, {1, 0.5f})
-        .Label("OWNED", 16, kOwned, TextAnchor::MiddleRight, true);
+        .At({1, 0.5f}, {-12, 0}, {90, kRowHeight}, {1, 0.5f})
+        .Label("OWNED", 15, kOwned, TextAnchor::MiddleRight, true);
     node.Child("Name")
-        .At({0, 0.5f}, {20, 0}, {200, kRowHeight}, {0, 0.5f})
-        .Label(name, 20, Color::white, TextAnchor::MiddleLeft, true);
+        .At({0, 0.5f}, {20, 7}, {280, 22}, {0, 0.5f})
+        .Label(name, 18, Color::white, TextAnchor::MiddleLeft, true);
     node.Child("Price")
-        .At({1, 0.5f}, {-110, 0}, {170, kRowHeight}, {1, 0.5f})
-        .Label(PriceText(item), 16, Color::Hex(0xb7c2cf), TextAnchor::MiddleRight);
+        .At({0, 0.5f}, {20, -10}, {280, 16}, {0, 0.5f})
+        .Label(PriceText(item), 13, Color::Hex(0xb7c2cf), TextAnchor::MiddleLeft);
     for (int i = 0; i < 3; ++i) node.object().GetChild(i)->SetActive(false);
     return button;
 }
