@@ -53,10 +53,10 @@ UiNode Row(UiNode& page, int index, const char* name) {
 }
 
 Button& GemButton(UiNode row, float x, Ref<Text>& price) {
-    UiNode node = row.Child("Gem").At({0, 0.5f}, {x, 0}, {110, 64}, {0, 0.5f});
+    UiNode node = row.Child("Gem").At({0, 0.5f}, {x, 0}, {100, 64}, {0, 0.5f});
     Button& button = node.ButtonWith("---", kGem, 26);
     price = node.object().GetChild(0)->GetComponent<Text>();
-    Caption(node.Child("Skip").At({0.5f, 1.0f}, {0, -2}, {110, 20}, {0.5f, 1.0f}), "SKIP", 14,
+    Caption(node.Child("Skip").At({0.5f, 1.0f}, {0, -2}, {100, 20}, {0.5f, 1.0f}), "SKIP", 14,
             TextAnchor::MiddleCenter);
     node.Active(false);
     return button;
@@ -74,43 +74,43 @@ void TrackRow(UiNode& page, int index, const char* name, UpgradeTrack& track) {
     track.lvCountTxt = &Caption(row.Child("Level").At({0, 0.5f}, {16, -28}, {140, 28}, {0, 0.5f}), "1", 20);
     track.MinazBtn =
         &row.Child("Minus").At({0, 0.5f}, {160, 0}, {48, 48}, {0, 0.5f}).ButtonWith("-", kStep, 30);
-    UiNode bar = row.Child("Bar").At({0, 0.5f}, {216, 0}, {200, 22}, {0, 0.5f});
+    UiNode bar = row.Child("Bar").At({0, 0.5f}, {214, 0}, {170, 22}, {0, 0.5f});
     bar.Box(kBarTrack, 6.0f);
     track.FadeSlider = &Bar(bar.Child("Reached").Fill(), kBarFade, UpgradeTrack::kTopLevel);
     track.LvDisplaySlider = &Bar(bar.Child("Selected").Fill(), kBarLevel, UpgradeTrack::kTopLevel);
     track.PlasBtn =
-        &row.Child("Plus").At({0, 0.5f}, {424, 0}, {48, 48}, {0, 0.5f}).ButtonWith("+", kStep, 30);
-    track.powerTxt = &Caption(row.Child("Power").At({0, 0.5f}, {484, 0}, {170, 40}, {0, 0.5f}), "", 22);
+        &row.Child("Plus").At({0, 0.5f}, {390, 0}, {48, 48}, {0, 0.5f}).ButtonWith("+", kStep, 30);
+    track.powerTxt = &Caption(row.Child("Power").At({0, 0.5f}, {450, 0}, {160, 40}, {0, 0.5f}), "", 20);
     track.upgradeQuoteTxt =
-        &Caption(row.Child("Quote").At({0, 0.5f}, {664, 18}, {200, 30}, {0, 0.5f}), "", 20);
+        &Caption(row.Child("Quote").At({0, 0.5f}, {616, 18}, {180, 30}, {0, 0.5f}), "", 20);
     track.upgradeCostTxt =
-        &Caption(row.Child("Cost").At({0, 0.5f}, {664, -18}, {200, 30}, {0, 0.5f}), "", 22);
-    track.upgradeTimeTxt = &Caption(row.Child("Time").At({0, 0.5f}, {870, 0}, {220, 40}, {0, 0.5f}), "", 20);
-    UiNode upgrade = row.Child("Upgrade").At({0, 0.5f}, {1000, 0}, {116, 64}, {0, 0.5f});
-    track.UpgradeBtn = &upgrade.ButtonWith("Upgrade", kButton, 20);
+        &Caption(row.Child("Cost").At({0, 0.5f}, {616, -18}, {180, 30}, {0, 0.5f}), "", 22);
+    track.upgradeTimeTxt = &Caption(row.Child("Time").At({0, 0.5f}, {800, 0}, {196, 40}, {0, 0.5f}), "", 18);
+    UiNode upgrade = row.Child("Upgrade").At({0, 0.5f}, {1002, 0}, {124, 64}, {0, 0.5f});
+    track.UpgradeBtn = &upgrade.ButtonWith("Upgrade", kButton, 18);
     UiNode maxed = upgrade.Child("Maxed").Fill();
     maxed.Box(kRow, 12.0f);
     Caption(maxed.Child("Text").Fill(), "MAX", 26, TextAnchor::MiddleCenter).bold = true;
     maxed.Active(false);
     track.Maxed = &maxed.object();
-    track.GemBtn = &GemButton(row, 1122, track.gemTxt);
+    track.GemBtn = &GemButton(row, 1132, track.gemTxt);
     track.LoadingPanelUI = &Cover(row);
 }
 
 void RepairRow(UiNode& page, int index, CarHealthFixSystem& repair) {
     UiNode row = Row(page, index, "REPAIR");
-    UiNode bar = row.Child("Health").At({0, 0.5f}, {160, 0}, {312, 22}, {0, 0.5f});
+    UiNode bar = row.Child("Health").At({0, 0.5f}, {160, 0}, {278, 22}, {0, 0.5f});
     bar.Box(kBarTrack, 6.0f);
     repair.HealthSlider = &Bar(bar.Child("Fill").Fill(), Color::white, 100.0f);
     repair.health_gradient.colorKeys = {
         {Color::Hex(0xe0402c), 0.0f}, {Color::Hex(0xf2c230), 0.45f}, {Color::Hex(0x3ccf5a), 1.0f}};
     repair.PercentageTxt =
-        &Caption(row.Child("Percent").At({0, 0.5f}, {484, 0}, {170, 40}, {0, 0.5f}), "", 24);
-    repair.CostTxt = &Caption(row.Child("Cost").At({0, 0.5f}, {664, 0}, {200, 30}, {0, 0.5f}), "", 22);
-    repair.TimeTxt = &Caption(row.Child("Time").At({0, 0.5f}, {870, 0}, {220, 40}, {0, 0.5f}), "", 20);
+        &Caption(row.Child("Percent").At({0, 0.5f}, {450, 0}, {160, 40}, {0, 0.5f}), "", 24);
+    repair.CostTxt = &Caption(row.Child("Cost").At({0, 0.5f}, {616, 0}, {180, 30}, {0, 0.5f}), "", 22);
+    repair.TimeTxt = &Caption(row.Child("Time").At({0, 0.5f}, {800, 0}, {196, 40}, {0, 0.5f}), "", 18);
     repair.FixBtn =
-        &row.Child("Fix").At({0, 0.5f}, {1000, 0}, {116, 64}, {0, 0.5f}).ButtonWith("Repair", kButton, 20);
-    repair.GemBtn = &GemButton(row, 1122, repair.gemTxt);
+        &row.Child("Fix").At({0, 0.5f}, {1002, 0}, {124, 64}, {0, 0.5f}).ButtonWith("Repair", kButton, 18);
+    repair.GemBtn = &GemButton(row, 1132, repair.gemTxt);
     repair.LoadingUI = &Cover(row);
 }
 

@@ -99,6 +99,7 @@ private:
     }
 
     Scene* scene_;
+    size_t sceneSlot_ = 0;  // index in the scene's owning list
     Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;
     bool activeSelf_ = true;

@@ -9,6 +9,7 @@ Scene::~Scene() = default;
 GameObject& Scene::Create(std::string name, Transform* parent) {
     auto g = std::make_shared<GameObject>(*this, std::move(name));
     GameObject& ref = *g;
+    ref.sceneSlot_ = objects_.size();
     objects_.push_back(std::move(g));
     ref.AddComponent<Transform>();
     roots_.push_back(&ref.transform());
@@ -35,7 +36,13 @@ std::vector<GameObject*> Scene::AllObjects() const {
 }
 
 void Scene::Remove(GameObject* g) {
-    std::erase(roots_, &g->transform());
-    auto it = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
-    if (it != objects_.end()) objects_.erase(it);
+    if (!g->transform().parent()) std::erase(roots_, &g->transform());
+    // The owning list has no order of its own (the hierarchy has), so the last entry fills the gap.
+    const size_t slot = g->sceneSlot_;
+    if (slot >= objects_.size() || objects_[slot].get() != g) return;
+    if (slot + 1 != objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->sceneSlot_ = slot;
+    }
+    objects_.pop_back();
 }

@@ -279,7 +279,10 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::TearDown(Scene& scene) {
     for (auto& s : systems_) s.system->SceneUnloading(scene);
-    for (GameObject* g : scene.rootObjects()) DestroyObjectNow(*g);
+    // The roots leave the scene's list first, so look-ups from OnDestroy never reach a dead root.
+    std::vector<GameObject*> roots = scene.rootObjects();
+    scene.roots_.clear();
+    for (GameObject* g : roots) DestroyObjectNow(*g);
     scene.live_ = false;
 }
 

@@ -78,6 +78,7 @@ struct ParseCase {
     const char* json;
     std::int64_t seconds;
     const char* logged;
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.json; }
 };
 
 class ParseTimeTest : public ::testing::TestWithParam<ParseCase> {};

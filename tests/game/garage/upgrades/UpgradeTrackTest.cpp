@@ -176,6 +176,7 @@ TEST_F(UpgradeTrackTest, TheLastUpgradeMaxesTheTrack) {
 struct StoredInstant {
     const char* text;
     bool completes;
+    friend void PrintTo(const StoredInstant& s, std::ostream* os) { *os << '"' << s.text << '"'; }
 };
 
 class CorruptInstantTest : public UpgradeTrackTest, public ::testing::WithParamInterface<StoredInstant> {};
