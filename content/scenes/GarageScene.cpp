@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
 #include "game/menus/ScenceManager.h"
@@ -123,7 +124,9 @@ void Build(Scene& scene) {
     Opens(play, main.object(), levelSelect.object());
     Opens(modes, main.object(), modesPage.object());
     Opens(*cards.levelsPlay, modesPage.object(), levelSelect.object());
-    BuildSettingsPanel(main.object());
+    // The garage's bottom row belongs to the shop buttons; settings sit under the balance.
+    SettingsPanel settings = BuildSettingsPanel(main.object());
+    settings.open->GetComponent<RectTransform>()->Set({0, 1}, {30, -90}, {200, 56}, {0, 1});
     BuildCustomizationPanel(hud, main.object(), play.gameObject(), cars, *wallets.money, *wallets.diamond);
     BuildUpgradePanel(hud, main.object(), cars, {wallets.money, wallets.diamond}, play);
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
+#include "support/RowName.h"
 
 namespace {
 // The car's driving model is switched off: the tests set what it would report.
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TickCase{0.0f, 100.0f, 1.0f, 1.0f}, TickCase{3.55f, 100.0f, 1.0f, 0.574f},
                       TickCase{7.1f, 100.0f, 1.0f, 0.15f}, TickCase{40.0f, 100.0f, 1.0f, 0.15f},
                       TickCase{10.0f, 6.0f, 1.0f, 0.8f}, TickCase{10.0f, 6.0f, 2.0f, 0.6f},
-                      TickCase{10.0f, 1.0f, 1.0f, 0.9f}));
+                      TickCase{10.0f, 1.0f, 1.0f, 0.9f}),
+    RowName());
 
 TEST_F(ActiveCarTest, TheWorkedExamplePaysTwoHundredAndTwoDollarsAndThreeDiamonds) {
     BuildFront();

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "game/settings/SettingsManager.h"
+#include "support/RowName.h"
 
 namespace {
 class CarDrivingTest : public CarRig {};
@@ -240,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, SetUpStatTest,
                                            StatCase{85.0f, 97.75f, 25.0f, 85.0f},
                                            StatCase{50.0f, 57.5f, 25.0f, 55.0f},
                                            StatCase{30.0f, 34.5f, 21.25f, 55.0f},
-                                           StatCase{5.0f, 34.5f, 21.25f, 55.0f}));
+                                           StatCase{5.0f, 34.5f, 21.25f, 55.0f}),
+                         RowName());
 
 TEST_F(CarDrivingTest, EveryHitAtHalfHealthLowersTheSpeedometerAgainButNotTheTopSpeed) {
     Build({.ground = false, .health = 50.0f});

@@ -4,6 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/settings/SettingsManager.h"
+#include "support/RowName.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -64,7 +65,8 @@ TEST_P(StoredSchemeTest, TheStoredChoiceShowsExactlyItsPanelAndMarker) {
 INSTANTIATE_TEST_SUITE_P(Values, StoredSchemeTest,
                          ::testing::Values(SchemeCase{0, {true, false, false}},
                                            SchemeCase{1, {false, true, false}},
-                                           SchemeCase{2, {false, false, true}}));
+                                           SchemeCase{2, {false, false, true}}),
+                         RowName());
 
 TEST_F(ControlSettingsTest, AFirstStartChoosesSmoothArrowsAndStoresIt) {
     Build();

@@ -11,6 +11,7 @@
 #include "game/core/Money.h"
 #include "game/garage/upgrades/CarUpgradeSystem.h"
 #include "game/garage/upgrades/OnlineManager.h"
+#include "support/RowName.h"
 
 namespace {
 const std::string kEngineEndKey = "UpgradeEndTime_is_upgrading_engine_car #1 t_car #1 t";
@@ -193,5 +194,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, CorruptInstantTest,
                          ::testing::Values(StoredInstant{"garbage", true}, StoredInstant{"", true},
                                            StoredInstant{"1900000600x", true},
                                            StoredInstant{"99999999999999999999999", true},
-                                           StoredInstant{"1900000600", false}));
+                                           StoredInstant{"1900000600", false}),
+                         RowName());
 }  // namespace
