@@ -24,6 +24,7 @@ void Place(btCollisionObject& object, const btTransform& t, bool teleport) {
 }  // namespace
 
 void PhysicsWorld::Impl::Sync() {
+    DropDeadColliders();
     DetectChanges();
     PushPoses();
     polledEpoch = epoch;

@@ -94,7 +94,10 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
     ColliderSlot* slot = c.slot_;
     Detach(*slot);
     std::erase_if(touching, [s = slot->serial](const auto& p) { return p.first == s || p.second == s; });
-    std::erase_if(colliders, [slot](const auto& p) { return p.get() == slot; });
+    // Dropped from the list at the next sync: erasing here would make a whole scene's teardown
+    // quadratic in its colliders.
+    slot->collider = nullptr;
+    ++deadColliders;
     c.world_ = nullptr;
     c.slot_ = nullptr;
 }
@@ -108,7 +111,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
     bodies.push_back(std::move(slot));
     // Colliders below it now ride on it.
     for (auto& c : colliders)
-        if (IsUnder(c->collider->transform(), rb.transform())) Detach(*c);
+        if (c->collider && IsUnder(c->collider->transform(), rb.transform())) Detach(*c);
     structureDirty = true;
 }
 
@@ -297,7 +300,14 @@ void PhysicsWorld::Impl::DetectChanges() {
     BuildPending();
 }
 
+void PhysicsWorld::Impl::DropDeadColliders() {
+    if (deadColliders == 0) return;
+    std::erase_if(colliders, [](const auto& slot) { return slot->collider == nullptr; });
+    deadColliders = 0;
+}
+
 void PhysicsWorld::Impl::BuildPending() {
+    DropDeadColliders();
     if (!structureDirty) return;
     for (auto& c : colliders)
         if (!c->attached) Attach(*c);

@@ -12,6 +12,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() {
     // Components that outlive the system forget it.
     for (auto& c : impl_->colliders) {
+        if (!c->collider) continue;  // removed, waiting to be dropped
         c->collider->world_ = nullptr;
         c->collider->slot_ = nullptr;
     }
@@ -102,5 +103,5 @@ void PhysicsWorld::BuildPending() {
 }
 
 int PhysicsWorld::colliderCount() const {
-    return static_cast<int>(impl_->colliders.size());
+    return static_cast<int>(impl_->colliders.size()) - impl_->deadColliders;
 }

@@ -125,6 +125,8 @@ struct PhysicsWorld::Impl {
     /// Collider pairs in contact after the last step, by serial, sorted.
     std::vector<std::pair<int, int>> touching;
     int nextSerial = 1;
+    /// Removed colliders whose slots still wait in `colliders` (their `collider` is null).
+    int deadColliders = 0;
     bool structureDirty = false;
     // Shapes and transforms are polled once per epoch (a step or a frame start), not per query.
     long long epoch = 0;
@@ -148,6 +150,7 @@ struct PhysicsWorld::Impl {
     void DetectChanges();
     /// Makes the Bullet objects of components that came, went or changed.
     void BuildPending();
+    void DropDeadColliders();
     void RemoveFromWorld(BodySlot& b);
 
     // Motion (PhysicsMotion.cpp).
