@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ads/AdSystem.h"
 #include "engine/platform/ads/PromoCardPresenter.h"
+#include "engine/platform/notify/NotificationSystem.h"
 #include "engine/ui/UiInputSystem.h"
 
 void InstallSystems(World& world, bool headless) {
@@ -17,6 +18,7 @@ void InstallSystems(World& world, bool headless) {
     world.AddSystem(headless ? AudioSystem::CreateHeadless() : AudioSystem::CreateWithDevice());
     world.AddSystem(std::make_unique<PhysicsWorld>());
     world.AddSystem(NetSystem::Create());
+    world.AddSystem(NotificationSystem::Create(headless));
     auto& ads = world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
     ads.SetPresenter(std::make_unique<PromoCardPresenter>());
 }

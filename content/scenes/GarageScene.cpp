@@ -3,6 +3,7 @@
 #include "content/Layers.h"
 #include "content/autopilot/FlowPilot.h"
 #include "content/garage/CustomizationPanel.h"
+#include "content/garage/PlayPanel.h"
 #include "content/garage/UpgradePanel.h"
 #include "content/kit/Animations.h"
 #include "content/kit/UiBuilder.h"
@@ -19,7 +20,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
+#include "game/garage/upgrades/OnlineManager.h"
 #include "game/menus/ScenceManager.h"
+#include "game/notify/NotificationController.h"
 #include "game/run/GameManager.h"
 #include "game/run/TutorialManager.h"
 
@@ -127,8 +130,10 @@ void Build(Scene& scene) {
     // The garage's bottom row belongs to the shop buttons; settings sit under the balance.
     SettingsPanel settings = BuildSettingsPanel(main.object());
     settings.open->GetComponent<RectTransform>()->Set({0, 1}, {30, -90}, {200, 56}, {0, 1});
-    BuildCustomizationPanel(hud, main.object(), play.gameObject(), cars, *wallets.money, *wallets.diamond);
-    BuildUpgradePanel(hud, main.object(), cars, {wallets.money, wallets.diamond}, play);
+    const CustomizationPanelParts looks = BuildCustomizationPanel(hud, main.object(), play.gameObject(), cars,
+                                                                  *wallets.money, *wallets.diamond);
+    OnlineManager& clock =
+        BuildUpgradePanel(hud, main.object(), cars, {wallets.money, wallets.diamond}, play);
 
     // The inert run supervisor only shows the infinite mode's star total.
     GameObject& supervisorObject = scene.Create("Run Supervisor");
@@ -137,6 +142,8 @@ void Build(Scene& scene) {
     supervisor.InfiniteStarCountTxt = cards.infiniteStars;
     supervisor._money = wallets.money;
     supervisor._diamond = wallets.diamond;
+    BuildPlayPanel(hud, {&main.object(), &levelSelect.object(), cars, clock.carUpgradeSystems, looks.looks,
+                         wallets.money, wallets.diamond, &supervisor});
 
     UiNode welcome = hud.Child("Menu Tutorial").At({0.5f, 0.5f}, {0, 0}, {820, 360});
     welcome.Box(kPanelColor, 28.0f);
@@ -163,6 +170,8 @@ void Build(Scene& scene) {
     pilot.sceneManager = &manager;
     pilot.dismissButtons.emplace_back(&ok);
     pilot.levelSelectButton = &play;
+    // Last, so that every coordinator (also those the play panel starts) has started before it.
+    NotificationController::AddTo(scene.Create("Notification Controller"), clock.carUpgradeSystems);
 }
 }  // namespace
 

@@ -1,0 +1,97 @@
+#include "engine/platform/notify/NotificationStore.h"
+
+#include <limits>
+
+#include "engine/core/Debug.h"
+
+namespace {
+constexpr const char* kSchema =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+    "CREATE TABLE IF NOT EXISTS scheduled(id INTEGER PRIMARY KEY, fire_time INTEGER NOT NULL,"
+    " channel TEXT NOT NULL, title TEXT NOT NULL, text TEXT NOT NULL, small_icon TEXT NOT NULL,"
+    " large_icon TEXT NOT NULL)";
+
+std::string Column(sqlite3_stmt* stmt, int i) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    return text ? text : "";
+}
+}  // namespace
+
+NotificationStore::NotificationStore(const std::string& path) {
+    if (Open(path)) return;
+    Debug::LogWarning("Notifications cannot be stored in " + path + " (" +
+                      (db_ ? sqlite3_errmsg(db_.get()) : "out of memory") + "); they are kept in memory");
+    if (!Open(":memory:")) Debug::LogError("Notifications cannot be kept at all");
+}
+
+bool NotificationStore::Open(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) return false;
+    sqlite3_busy_timeout(raw, 5000);
+    return sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           put_.Prepare(raw,
+                        "INSERT OR REPLACE INTO scheduled(id, fire_time, channel, title, text, small_icon,"
+                        " large_icon) VALUES(?, ?, ?, ?, ?, ?, ?)") == SQLITE_OK &&
+           remove_.Prepare(raw, "DELETE FROM scheduled WHERE id = ?") == SQLITE_OK &&
+           removeAll_.Prepare(raw, "DELETE FROM scheduled") == SQLITE_OK &&
+           selectUntil_.Prepare(raw,
+                                "SELECT id, fire_time, channel, title, text, small_icon, large_icon"
+                                " FROM scheduled WHERE fire_time <= ? ORDER BY fire_time, id") == SQLITE_OK &&
+           removeUntil_.Prepare(raw, "DELETE FROM scheduled WHERE fire_time <= ?") == SQLITE_OK;
+}
+
+bool NotificationStore::Run(Statement& statement, const std::function<void(Statement::Use&)>& bind) {
+    if (!db_) return false;
+    auto use = statement.Start();
+    bind(use);
+    if (use.Step() == SQLITE_DONE) return true;
+    Debug::LogWarning(std::string("A scheduled notification was not stored: ") + sqlite3_errmsg(db_.get()));
+    return false;
+}
+
+void NotificationStore::Put(const ScheduledNotification& s) {
+    const Notification& n = s.notification;
+    Run(put_, [&](Statement::Use& use) {
+        use.Bind(sqlite3_int64{s.id})
+            .Bind(sqlite3_int64{s.fireTime})
+            .Bind(n.channelId)
+            .Bind(n.title)
+            .Bind(n.text)
+            .Bind(n.smallIcon)
+            .Bind(n.largeIcon);
+    });
+}
+
+void NotificationStore::Remove(int id) {
+    Run(remove_, [id](Statement::Use& use) { use.Bind(sqlite3_int64{id}); });
+}
+
+void NotificationStore::RemoveAll() {
+    Run(removeAll_, [](Statement::Use&) {});
+}
+
+std::vector<ScheduledNotification> NotificationStore::All() {
+    return Select(selectUntil_, std::numeric_limits<std::int64_t>::max());
+}
+
+std::vector<ScheduledNotification> NotificationStore::TakeDue(std::int64_t now) {
+    auto due = Select(selectUntil_, now);
+    if (!due.empty()) Run(removeUntil_, [now](Statement::Use& use) { use.Bind(sqlite3_int64{now}); });
+    return due;
+}
+
+std::vector<ScheduledNotification> NotificationStore::Select(Statement& statement, std::int64_t until) {
+    std::vector<ScheduledNotification> out;
+    if (!db_) return out;
+    auto use = statement.Start();
+    use.Bind(sqlite3_int64{until});
+    while (use.Step() == SQLITE_ROW) {
+        sqlite3_stmt* row = use.get();
+        out.push_back({static_cast<int>(sqlite3_column_int64(row, 0)),
+                       {Column(row, 3), Column(row, 4), Column(row, 5), Column(row, 6), Column(row, 2)},
+                       sqlite3_column_int64(row, 1)});
+    }
+    return out;
+}

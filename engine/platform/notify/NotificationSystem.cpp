@@ -1,0 +1,93 @@
+#include "engine/platform/notify/NotificationSystem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/AppSettings.h"
+#include "engine/platform/notify/LibnotifyBackend.h"
+#include "engine/platform/notify/LogNotificationBackend.h"
+#include "engine/util/DeviceClock.h"
+
+NotificationSystem::NotificationSystem(std::unique_ptr<NotificationBackend> backend,
+                                       const std::string& storePath)
+    : backend_(std::move(backend)), store_(storePath) {}
+
+std::unique_ptr<NotificationSystem> NotificationSystem::Create(bool headless) {
+    const std::string dataDir = AppSettings::Get("data_dir");
+    std::string path = ":memory:";
+    if (!dataDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(dataDir, error);
+        path = (std::filesystem::path(dataDir) / kFileName).string();
+    }
+    auto backend =
+        headless ? std::make_unique<LogNotificationBackend>() : LibnotifyBackend::Create("Sideslip");
+    return std::make_unique<NotificationSystem>(std::move(backend), path);
+}
+
+NotificationSystem* NotificationSystem::Find() {
+    World* world = World::current();
+    NotificationSystem* system = world ? world->GetSystem<NotificationSystem>() : nullptr;
+    // Said once per world: the sender calls several times in a row.
+    static const World* told = nullptr;
+    if (!system && told != world) {
+        told = world;
+        Debug::LogError("No notification system is installed; notifications are off");
+    }
+    return system;
+}
+
+void NotificationSystem::RequestPermission() {
+    granted_ = grantsPermission_;
+}
+
+void NotificationSystem::RegisterChannel(const NotificationChannel& channel) {
+    auto same = std::find_if(channels_.begin(), channels_.end(),
+                             [&](const NotificationChannel& c) { return c.id == channel.id; });
+    if (same != channels_.end())
+        *same = channel;
+    else
+        channels_.push_back(channel);
+}
+
+void NotificationSystem::Schedule(int id, const Notification& notification, std::int64_t fireTime) {
+    store_.Put({id, notification, fireTime});
+    changed_ = true;
+}
+
+void NotificationSystem::Cancel(int id) {
+    store_.Remove(id);
+}
+
+void NotificationSystem::CancelAll() {
+    store_.RemoveAll();
+    backend_->CloseAll();
+}
+
+void NotificationSystem::EndFrame() {
+    const std::int64_t now = DeviceClock::UtcNowSeconds();
+    if (now == lastCheck_ && !changed_) return;
+    lastCheck_ = now;
+    changed_ = false;
+    for (const ScheduledNotification& due : store_.TakeDue(now)) Deliver(due);
+}
+
+const NotificationChannel* NotificationSystem::Channel(const std::string& id) const {
+    for (const NotificationChannel& c : channels_)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+// Like the phone's service: without the permission, or on an unknown channel, nothing shows.
+void NotificationSystem::Deliver(const ScheduledNotification& due) {
+    const NotificationChannel* channel = Channel(due.notification.channelId);
+    if (!granted_ || !channel) {
+        Debug::Log(fmt::format("Notification {} not shown: {}", due.id,
+                               granted_ ? "channel " + due.notification.channelId + " is not registered"
+                                        : std::string("no permission")));
+        return;
+    }
+    backend_->Show(due, *channel);
+}

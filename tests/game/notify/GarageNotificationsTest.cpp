@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/Content.h"
+#include "content/ads/PromoCards.h"
+#include "content/scenes/GarageScene.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/net/NetSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AppSettings.h"
+#include "engine/platform/ads/AdSystem.h"
+#include "engine/platform/notify/LogNotificationBackend.h"
+#include "engine/platform/notify/NotificationSystem.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/UiInputSystem.h"
+#include "engine/util/DeviceClock.h"
+#include "support/WorldFixture.h"
+
+namespace {
+constexpr std::int64_t kNow = 1'900'000'000;
+
+// The real garage: its controller reads what the shown car's coordinator restored, before the
+// online clock has answered.
+class GarageNotificationsTest : public WorldFixture {
+protected:
+    GarageNotificationsTest() {
+        Prefs::UseMemory();
+        Prefs::DeleteAll();
+        DeviceClock::Set(kNow);
+        AppSettings::Set("time_host", "http://127.0.0.1:9");
+        SceneManager::ClearRegistry();
+        RegisterContent();
+        world.AddSystem(std::make_unique<InputSystem>());
+        world.AddSystem(std::make_unique<UiInputSystem>());
+        world.AddSystem(AudioSystem::CreateHeadless());
+        world.AddSystem(std::make_unique<PhysicsWorld>());
+        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
+        world.AddSystem(NetSystem::Create());
+        notifications = &world.AddSystem(
+            std::make_unique<NotificationSystem>(std::make_unique<LogNotificationBackend>(), ":memory:"));
+    }
+    ~GarageNotificationsTest() override { DeviceClock::UseSystem(); }
+
+    NotificationSystem* notifications = nullptr;
+};
+
+TEST_F(GarageNotificationsTest, LeavingTheGarageAnnouncesTheRunningEngineUpgradeAndTheReminders) {
+    // As the first car's coordinator stores an engine upgrade with 45 minutes left.
+    Prefs::SetInt("_was_upgrading_engine_car #1 t", 1);
+    Prefs::SetString("UpgradeEndTime_is_upgrading_engine_car #1 t_car #1 t", std::to_string(kNow + 45 * 60));
+    ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
+    Step();
+    DeviceClock::Advance(10 * 60);
+    world.SendApplicationFocus(false);
+
+    const auto scheduled = notifications->Scheduled();
+    ASSERT_EQ(scheduled.size(), 4u);
+    EXPECT_EQ(scheduled[0].id, 1);
+    EXPECT_EQ(scheduled[0].notification.title, "Engine Upgraded!");
+    EXPECT_EQ(scheduled[0].fireTime, kNow + 55 * 60);
+    EXPECT_EQ(scheduled[1].id, 101);
+    EXPECT_EQ(notifications->channels().size(), 3u);
+}
+}  // namespace
