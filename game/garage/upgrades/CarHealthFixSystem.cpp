@@ -93,20 +93,7 @@ void CarHealthFixSystem::OnFixBtn() {
 }
 
 void CarHealthFixSystem::OnGemBtnClick() {
-    if (!fixing || carUpgradeSystem->diamondAmount() < gemAmountRequired) return;
-    carUpgradeSystem->DisplayPopUp(gemAmountRequired);
-    if (carUpgradeSystem->GemBtn) carUpgradeSystem->GemBtn->onClick.AddListener([this] { OnGemUse(); });
-    carUpgradeSystem->Play(carUpgradeSystem->BtnSound);
-}
-
-void CarHealthFixSystem::OnGemUse() {
-    CarUpgradeSystem& system = *carUpgradeSystem;
-    system.ClosePopUp();
-    system.DecDiamondBy(gemAmountRequired);
-    system.Skip(*this);
-    system.Play(system.DiamondSound);
-    Prefs::SetString(EndTimeKey(), "0");
-    Prefs::Save();
+    carUpgradeSystem->OfferGemSkip(*this, gemAmountRequired);
 }
 
 void CarHealthFixSystem::OnFixingComplete() {

@@ -68,7 +68,6 @@ private:
     void InitializeBtns();
     void OnFixBtn();
     void OnGemBtnClick();
-    void OnGemUse();
     void ShowHealth(float value);
 
     std::string carKey_;

@@ -178,6 +178,21 @@ void CarUpgradeSystem::Skip(const TimedWork& work) {
         if (job.work == &work) *job.endInstant = *job.remainingMinutes = 0;
 }
 
+void CarUpgradeSystem::OfferGemSkip(TimedWork& work, int price) {
+    if (!work.IsRunning() || diamondAmount() < price) return;
+    DisplayPopUp(price);
+    if (GemBtn)
+        GemBtn->onClick.AddListener([this, &work, price] {
+            ClosePopUp();
+            DecDiamondBy(price);
+            Skip(work);
+            Play(DiamondSound);
+            Prefs::SetString(work.EndTimeKey(), "0");
+            Prefs::Save();
+        });
+    Play(BtnSound);
+}
+
 int CarUpgradeSystem::RemainingMinutesOf(const TimedWork& work) {
     for (Job job : Jobs())
         if (job.work == &work) return *job.remainingMinutes;

@@ -102,6 +102,9 @@ public:
     void ClosePopUp();
     /// A diamond skip: the job's end instant and remaining minutes become 0.
     void Skip(const TimedWork& work);
+    /// The gem button of a running job: the pop-up for `price` diamonds, whose confirmation pays,
+    /// skips the job and makes its end instant durable.
+    void OfferGemSkip(TimedWork& work, int price);
     int RemainingMinutesOf(const TimedWork& work);
     /// The online clock has answered once in this garage visit.
     bool gateOpen() const;

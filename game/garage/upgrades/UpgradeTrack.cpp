@@ -167,20 +167,7 @@ void UpgradeTrack::DecLevel() {
 }
 
 void UpgradeTrack::OnGemBtnClick() {
-    if (!upgrading || carUpgradeSystem->diamondAmount() < gemAmountRequired) return;
-    carUpgradeSystem->DisplayPopUp(gemAmountRequired);
-    if (carUpgradeSystem->GemBtn) carUpgradeSystem->GemBtn->onClick.AddListener([this] { OnGemUse(); });
-    carUpgradeSystem->Play(carUpgradeSystem->BtnSound);
-}
-
-void UpgradeTrack::OnGemUse() {
-    CarUpgradeSystem& system = *carUpgradeSystem;
-    system.ClosePopUp();
-    system.DecDiamondBy(gemAmountRequired);
-    system.Skip(*this);
-    system.Play(system.DiamondSound);
-    Prefs::SetString(EndTimeKey(), "0");
-    Prefs::Save();
+    carUpgradeSystem->OfferGemSkip(*this, gemAmountRequired);
 }
 
 void UpgradeTrack::CompleteUpgrade() {

@@ -105,7 +105,6 @@ private:
     void OnPlasBtn();
     void OnMinazBtn();
     void OnGemBtnClick();
-    void OnGemUse();
     void IncLevel();
     void DecLevel();
     void UpdateExtraUI();
