@@ -60,7 +60,7 @@ DoubleMoneyStages AddDoubleMoney(GameObject& card, float top, int secondIndex, c
 
     UiNode second = cardNode.Child("Collect Double").At({0.5f, 1}, {0, top}, kStageSize, {0.5f, 1});
     s.second = &second.ButtonWith("Get $0", kGo);
-    s.secondAmount = &StageButton(second, *s.second, "One more advert to collect");
+    s.secondAmount = &StageButton(second, *s.second, "Your doubled money");
     Marker(second, "Collected", kMoney);
     s.second->onClick.AddListener([front] { front->Money1x(); });
     second.Active(false);
