@@ -63,6 +63,7 @@ InputMap InputMap::Default() {
     m.AddButton({"Jump", {K::Space}, {B::South}});
     m.AddButton({"Handbrake", {K::Space}, {B::South}});
     m.AddButton({"Boost", {K::LeftShift, K::RightShift}, {B::West, B::RightShoulder}});
+    m.AddButton({"Pause", {K::Escape}, {B::Start}});
     return m;
 }
 

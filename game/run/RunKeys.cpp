@@ -25,10 +25,12 @@ void RunKeys::Update() {
         Forward(car, &ActiveCar::OnSteerLeft, {KeyCode::LeftArrow, KeyCode::A});
         Forward(car, &ActiveCar::OnSteerRight, {KeyCode::RightArrow, KeyCode::D});
         Forward(car, &ActiveCar::OnHandBrake, {KeyCode::Space});
-        Forward(car, &ActiveCar::OnBoost, {KeyCode::LeftShift, KeyCode::RightShift});
+        // Boost and pause are named buttons, so a gamepad's buttons work as well as the keys.
+        if (Input::GetButtonDown("Boost")) car.OnBoost(true);
+        if (Input::GetButtonUp("Boost")) car.OnBoost(false);
     }
     GameManager* run = gameManager ? gameManager.get() : activeCar ? activeCar->gameManager.get() : nullptr;
-    if (!run || !Input::GetKeyDown(KeyCode::Escape)) return;
+    if (!run || !Input::GetButtonDown("Pause")) return;
     if (run->PauseUI && run->PauseUI->activeSelf())
         run->Resume();
     else

@@ -36,6 +36,19 @@ TEST_F(RunKeysTest, EscapePausesTheCarFrontsRunAndResumesItFromThePausePanel) {
     EXPECT_FALSE(pauseUI->activeSelf());
 }
 
+TEST_F(RunKeysTest, TheGamepadsStartButtonPausesAndItsBoostButtonBoosts) {
+    front->gameManager = gm;
+    car->boostAmount = 1.0f;
+    Input::state().GamepadConnected(true);
+    Input::state().GamepadButtonChanged(GamepadButton::West, true);
+    Step();
+    EXPECT_TRUE(car->boosting);
+    Input::state().GamepadButtonChanged(GamepadButton::Start, true);
+    Step();
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    EXPECT_TRUE(pauseUI->activeSelf());
+}
+
 TEST_F(RunKeysTest, KeysHoldTheOnScreenButtonsWhileDown) {
     Press(KeyCode::UpArrow, true);
     Press(KeyCode::A, true);
