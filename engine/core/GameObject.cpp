@@ -6,7 +6,7 @@
 GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {}
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-    return World::current()->activeScene().Create(std::move(name), parent);
+    return World::current()->targetScene().Create(std::move(name), parent);
 }
 
 GameObject* GameObject::GetChild(int index) const {

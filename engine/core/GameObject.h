@@ -21,7 +21,7 @@ public:
 
     GameObject(Scene& scene, std::string objectName);
 
-    /// A new object in the active scene (a child of `parent` when given).
+    /// A new object in the scene being built, else the active one (a child of `parent` when given).
     static GameObject& Create(std::string name, Transform* parent = nullptr);
 
     Transform& transform() const { return *transform_; }

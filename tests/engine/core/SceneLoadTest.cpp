@@ -52,6 +52,14 @@ TEST_F(SceneLoadTest, HeldActivationWaitsAtNinetyPercentThenSwapsScenes) {
     EXPECT_EQ(GameObject::Find("menu object"), nullptr);
 }
 
+TEST_F(SceneLoadTest, ObjectsCreatedDuringABuildJoinTheSceneBeingBuilt) {
+    SceneManager::Register("Built", 2, [](Scene&) { GameObject::Create("made during the build"); });
+    SceneManager::LoadScene("Built");
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Built");
+    EXPECT_NE(GameObject::Find("made during the build"), nullptr);
+}
+
 TEST_F(SceneLoadTest, LoadByIndexAndUnknownScenes) {
     SceneManager::LoadScene(1);
     Step(2);
