@@ -1,17 +1,29 @@
 // Frame cost of the renderer on the software rasteriser, offscreen at 1280x720: one frame of
-// the showcase scene (shadow map, two cameras, effects, post effect, UI) against a frame that
-// only clears the window, both measured in the same run. Draw calls per frame are a counter.
+// the showcase scene (shadow map, two cameras, effects, post effect, UI) and one frame of a
+// level mid-run (the autopilot drifting, HUD and effects) against a frame that only clears the
+// window, all measured in the same run. Draw calls per frame are a counter.
 #include <benchmark/benchmark.h>
 
+#include "content/Content.h"
+#include "content/ads/PromoCards.h"
+#include "content/autopilot/FlowPilot.h"
 #include "content/scenes/Showcase.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AppSettings.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/ads/AdSystem.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/gl/RenderSystem.h"
+#include "engine/ui/UiInputSystem.h"
+#include "engine/util/Random.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -50,6 +62,29 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first level with the autopilot at the wheel, eight seconds in: past the settling time and
+// the start, on the track with smoke, trails and the run's HUD.
+void BM_LevelFrame(benchmark::State& state) {
+    Prefs::UseMemory();
+    Prefs::DeleteAll();
+    AppSettings::Set("autopilot", "1");
+    FlowPilot::Reset();
+    Random::InitState(7);
+    if (!SceneManager::Has("Levels 1")) RegisterContent();
+    MeasureFrames(state, [](World& world) {
+        world.AddSystem(std::make_unique<InputSystem>());
+        world.AddSystem(std::make_unique<UiInputSystem>());
+        world.AddSystem(AudioSystem::CreateHeadless());
+        world.AddSystem(std::make_unique<PhysicsWorld>());
+        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
+        world.LoadSceneNow("Levels 1");
+        // Drive without drawing up to the mid-run moment; the renderer joins afterwards.
+        for (int i = 0; i < static_cast<int>(7.5f / kFrame); ++i) world.Frame(kFrame);
+    });
+    AppSettings::Set("autopilot", "0");
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ClearFrame(benchmark::State& state) {
     MeasureFrames(state, [](World& world) { world.LoadSceneNow("Clear", [](Scene&) {}); });
