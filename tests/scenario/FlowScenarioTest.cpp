@@ -24,6 +24,7 @@
 #include "engine/util/Random.h"
 #include "game/menus/ScenceManager.h"
 #include "game/run/RunRecord.h"
+#include "support/Pointer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -90,12 +91,11 @@ TEST_F(FlowScenarioTest, FromAFreshProfileTheAutopilotWinsLevelsOneToThreeInARow
         }
     }
 }
-// In the garage: PLAY opens the level select, then the level's button.
-void PressLevelButton(size_t index) {
-    GameObject* play = GameObject::Find("Garage UI/Main Screen/Play");
-    ASSERT_NE(play, nullptr);
-    play->GetComponent<Button>()->Click();
-    FindObjectOfType<ScenceManager>()->LevelDisplay.at(index).Btn->Click();
+// In the garage: PLAY opens the level select, then the level's button, both pressed as a pointer.
+void PressLevelButton(World& world, const LevelBlock& block, const LevelSpec& level) {
+    Pointer pointer(world);
+    ASSERT_TRUE(pointer.Press("Garage UI/Main Screen/Play"));
+    ASSERT_TRUE(pointer.Press("Garage UI/Level Select/" + block.sceneName + "/" + level.name));
 }
 
 // The active level object of the scene's manager, by name.
@@ -139,12 +139,12 @@ TEST_F(FlowScenarioTest, WinningTheLastLevelOfTheFirstBlockTwiceOpensTheSecondBl
     EXPECT_FALSE(menu->LevelDisplay[nextIndex + 1].Btn->interactable);
 
     // Its button plays it from the garage; the button of a level won before stores that level.
-    PressLevelButton(nextIndex);
+    PressLevelButton(world, second, next);
     StepSeconds(1.0f);
     EXPECT_EQ(scene().name(), second.sceneName);
     EXPECT_EQ(ActiveLevel(), next.name);
     ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
-    PressLevelButton(nextIndex - 1);
+    PressLevelButton(world, first, last);
     StepSeconds(1.0f);
     EXPECT_EQ(scene().name(), first.sceneName);
     EXPECT_EQ(ActiveLevel(), last.name);

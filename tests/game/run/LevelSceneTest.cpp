@@ -16,11 +16,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiInputSystem.h"
 #include "engine/util/Random.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunRecord.h"
+#include "support/Pointer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -36,6 +38,7 @@ protected:
         AppSettings::Set("ad_rewarded_unit", "local-rewarded");
         RunLog::Clear();
         world.AddSystem(std::make_unique<InputSystem>());
+        world.AddSystem(std::make_unique<UiInputSystem>());
         world.AddSystem(std::make_unique<PhysicsWorld>());
         world.AddSystem(AudioSystem::CreateHeadless());
         world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
@@ -108,12 +111,13 @@ TEST_F(LevelSceneTest, ABagTheGeneratorPlacesIsVisibleAndCollectable) {
 
 TEST_F(LevelSceneTest, ThePauseButtonPausesAndTheResumeButtonResumes) {
     LoadLevel(1);
-    Button* pause = GameObject::Find("HUD/Pause Button")->GetComponent<Button>();
-    pause->Click();
+    Pointer pointer(world);
+    ASSERT_TRUE(pointer.Press("HUD/Pause Button"));
     EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
     ASSERT_TRUE(gm->PauseUI);
     EXPECT_TRUE(gm->PauseUI->activeSelf());
-    gm->PauseUI->GetChild(0)->transform().Find("Resume")->gameObject().GetComponent<Button>()->Click();
+    ASSERT_TRUE(pointer.Press(
+        *gm->PauseUI->GetChild(0)->transform().Find("Resume")->gameObject().GetComponent<Button>()));
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
     EXPECT_FALSE(gm->PauseUI->activeSelf());
 }
