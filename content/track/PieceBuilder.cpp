@@ -257,12 +257,13 @@ PieceGeometry MakePieceGeometry(const PieceDesign& design) {
     }
     if (design.shape) design.shape(design.path, parts);
 
+    // The side walls keep meshes of their own, out of the merged visual, so the wall-shadow
+    // setting reaches them; a ramp's pit faces are part of the ground's look.
     PieceGeometry g;
     g.wallLeft = Shared(left, design.name + " Wall Left");
     g.wallRight = Shared(right, design.name + " Wall Right");
     g.sides = Shared(parts.sides, design.name + " Sides");
-    for (const auto& solid : {g.wallLeft, g.wallRight, g.sides})
-        if (solid) parts.visual.Add(*solid);
+    if (g.sides) parts.visual.Add(*g.sides);
     g.visual = Shared(parts.visual, design.name);
     g.road = Shared(parts.road, design.name + " Road");
     return g;
@@ -307,13 +308,19 @@ void BuildPiece(GameObject& root, const PieceDesign& design, const PieceGeometry
     walls.tag = "Side";
     walls.AddComponent<MeshCompositeCollider>();
     Solid(walls, nullptr);
-    const std::pair<const char*, std::shared_ptr<Mesh>> parts[] = {
-        {"Wall Left", geometry.wallLeft}, {"Wall Right", geometry.wallRight}, {"Pit Walls", geometry.sides}};
-    for (const auto& [name, mesh] : parts) {
+    const struct {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        bool drawn;
+    } parts[] = {{"Wall Left", geometry.wallLeft, true},
+                 {"Wall Right", geometry.wallRight, true},
+                 {"Pit Walls", geometry.sides, false}};
+    for (const auto& [name, mesh, drawn] : parts) {
         if (!mesh) continue;
         GameObject& wall = Child(walls, name);
         wall.tag = "Side";
         Solid(wall, mesh);
+        if (drawn) Draw(wall, mesh, TrackArt::Surface());
     }
 
     const PieceSounds sounds = MakeSounds(root);

@@ -1,7 +1,7 @@
 #pragma once
-// Turns a piece design into a prefab's objects: the drawn mesh (one per kind, shared by every
-// copy), the road on the drivable layer, walls fused by a composite collider, checkpoint gates,
-// money-bag slots, pickups, scenery and the Track component with its fits.
+// Turns a piece design into a prefab's objects: the drawn meshes (one set per kind, shared by
+// every copy), the road on the drivable layer, walls drawn apart and fused by a composite
+// collider, checkpoint gates, money-bag slots, pickups, scenery and the Track component.
 #include <memory>
 #include <string>
 #include <vector>

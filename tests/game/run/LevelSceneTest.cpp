@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/Content.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/ads/AdSystem.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -22,6 +24,7 @@
 #include "game/driving/CarSystem.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunRecord.h"
+#include "game/settings/SettingsManager.h"
 #include "support/Pointer.h"
 #include "support/WorldFixture.h"
 
@@ -120,5 +123,40 @@ TEST_F(LevelSceneTest, ThePauseButtonPausesAndTheResumeButtonResumes) {
         *gm->PauseUI->GetChild(0)->transform().Find("Resume")->gameObject().GetComponent<Button>()));
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
     EXPECT_FALSE(gm->PauseUI->activeSelf());
+}
+
+// Each piece draws its two side walls on their own, so the wall list holds visible walls and its
+// buttons switch their shadows; the hazard list holds the obstacles and spikes the player sees.
+TEST_F(LevelSceneTest, TheShadowButtonsSwitchTheLevelsWallsAndHazards) {
+    LoadLevel(1);
+    SettingsManager* settings = FindObjectOfType<SettingsManager>();
+    ASSERT_NE(settings, nullptr);
+    const auto casting = [](const std::vector<Ref<MeshRenderer>>& list) {
+        return std::count_if(list.begin(), list.end(), [](const Ref<MeshRenderer>& r) {
+            return r && r->castShadows && r->gameObject().activeInHierarchy();
+        });
+    };
+    const std::vector<Ref<MeshRenderer>>& walls = settings->RailingShadow.Railing;
+    ASSERT_GE(walls.size(), 10u) << "two walls on each of the level's pieces";
+    for (const Ref<MeshRenderer>& wall : walls) {
+        ASSERT_TRUE(wall);
+        EXPECT_TRUE(wall->GetComponent<MeshFilter>()->mesh);
+    }
+    EXPECT_EQ(casting(walls), 0) << "off until the player turns them on";
+    Pointer pointer(world);
+    ASSERT_TRUE(pointer.Press("HUD/Pause Button"));
+    ASSERT_TRUE(
+        pointer.Press(*gm->PauseUI->transform().Find("Settings")->gameObject().GetComponent<Button>()));
+    ASSERT_TRUE(pointer.Press(*settings->RailingShadow.RailingShadowOn));
+    EXPECT_EQ(casting(walls), static_cast<long>(walls.size()));
+    ASSERT_TRUE(pointer.Press(*settings->RailingShadow.RailingShadowOff));
+    EXPECT_EQ(casting(walls), 0);
+
+    for (const Ref<MeshRenderer>& hazard : settings->ObstacleShadow.Obstacles)
+        EXPECT_TRUE(hazard->gameObject().CompareTag("Damageable") ||
+                    hazard->gameObject().CompareTag("Spike"));
+    ASSERT_TRUE(pointer.Press(*settings->ObstacleShadow.ObstacleShadowOn));
+    EXPECT_EQ(casting(settings->ObstacleShadow.Obstacles),
+              static_cast<long>(settings->ObstacleShadow.Obstacles.size()));
 }
 }  // namespace
