@@ -114,4 +114,7 @@ private:
     bool RunEnded() const;
     /// Shows an advert and runs `reward` when it was watched to the end.
     void WithAdvert(std::function<void()> reward);
+
+    /// The turn since take-off that the last airborne frame saw, degrees.
+    float lastTurned_ = 0.0f;
 };

@@ -30,6 +30,12 @@ void PlaySound(const Ref<AudioSource>& sound) {
     if (sound) sound->Play();
 }
 
+// Stunt amounts were tuned on phones running 30 frames a second, where every airborne frame added
+// the whole turn since take-off. Adding that turn as a rate over game time (averaged over the
+// frame, so short spins are not overpaid at low rates) pays the same jump alike at any frame
+// rate, and nothing while the game is paused.
+constexpr float kStuntTunedFrameRate = 30.0f;
+
 // The signed difference of two angles, in -180..180.
 float Wrapped(float d) {
     d -= 360.0f * std::floor(d / 360.0f);
@@ -148,6 +154,7 @@ void ActiveCar::StuntStep() {
         }
         lastRotation = car.transform().eulerAngles();
         totalRotation = 0.0f;
+        lastTurned_ = 0.0f;
         return;
     }
     if (car.stuntingMode && !RunEnded() && !noStunt) AccumulateStunt();
@@ -156,7 +163,10 @@ void ActiveCar::StuntStep() {
 
 void ActiveCar::AccumulateStunt() {
     const Vector3 now = _car->transform().eulerAngles();
-    for (int axis = 0; axis < 3; ++axis) totalRotation += std::abs(Wrapped(now[axis] - lastRotation[axis]));
+    float turned = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) turned += std::abs(Wrapped(now[axis] - lastRotation[axis]));
+    totalRotation += 0.5f * (lastTurned_ + turned) * Time::deltaTime * kStuntTunedFrameRate;
+    lastTurned_ = turned;
     stuntEarnedMoney = Mathf::RoundToInt(moneyMultiplier * totalRotation);
     if (!StuntTxt) return;
     if (stuntEarnedMoney > 0 && !Shown(StuntTxt)) Show(StuntTxt, true);

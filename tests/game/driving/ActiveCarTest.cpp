@@ -1,12 +1,15 @@
 // Drift scoring, stunt money and the speedometer of the car front.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CarRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Format.h"
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
 #include "support/RowName.h"
@@ -170,68 +173,130 @@ TEST_F(ActiveCarTest, TheEndOfTheRunPaysTheDriftOnce) {
 
 class StuntTest : public ActiveCarTest {
 protected:
-    void TakeOff() {
+    void TakeOff(float frame = kFrame) {
         car->grounded = true;
-        Step();
+        Step(1, frame);
         car->grounded = false;
         car->stuntingMode = true;
     }
+    void Land() {
+        car->grounded = true;
+        car->stuntingMode = false;
+        Step();
+    }
     void Yaw(float degrees) { car->transform().SetEulerAngles({0.0f, degrees, 0.0f}); }
+    /// A jump that holds the car `degrees` off its take-off heading for `seconds`.
+    void Jump(float degrees, float seconds) {
+        TakeOff();
+        Yaw(degrees);
+        StepSeconds(seconds);
+    }
     Animator& flag() { return *stuntText->GetComponent<Animator>(); }
 };
 
-TEST_F(StuntTest, EveryAirborneFrameAddsTheWholeTurnSinceTakeOff) {
+struct StuntRateCase {
+    const char* name;
+    float fps;
+};
+class StuntRateTest : public StuntTest, public ::testing::WithParamInterface<StuntRateCase> {};
+
+// The amounts of the 30 fps phones: a second held 30 degrees off pays 2 * 30 * 30 = 1,800 (less
+// the half frame in which the car swings out), and a half turn spread evenly over the second
+// averages 90 degrees and pays 5,400.
+TEST_P(StuntRateTest, TheSameJumpPaysTheSameAtAnyFrameRate) {
+    const float frame = 1.0f / GetParam().fps;
+    const int frames = static_cast<int>(std::lround(GetParam().fps));
+    BuildFront();
+    TakeOff(frame);
+    for (int i = 1; i <= frames; ++i) {
+        Yaw(30.0f);
+        Step(1, frame);
+    }
+    EXPECT_NEAR(front->stuntEarnedMoney, 1800, 1800 * 0.02);
+    EXPECT_EQ(stuntText->text, "+$" + Format::N0(front->stuntEarnedMoney));
+
+    Yaw(0.0f);
+    TakeOff(frame);
+    for (int i = 1; i <= frames; ++i) {
+        Yaw(180.0f * static_cast<float>(i) / static_cast<float>(frames));
+        Step(1, frame);
+    }
+    EXPECT_NEAR(front->stuntEarnedMoney, 5400, 5400 * 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, StuntRateTest,
+                         ::testing::Values(StuntRateCase{"Thirty", 30.0f}, StuntRateCase{"Sixty", 60.0f},
+                                           StuntRateCase{"HundredTwenty", 120.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StuntTest, TurnsCountBothWaysAndRaiseTheLabelFlag) {
     BuildFront();
     TakeOff();
-    Yaw(10.0f);
-    Step();
-    EXPECT_FLOAT_EQ(front->totalRotation, 10.0f);
-    Step();
-    EXPECT_FLOAT_EQ(front->totalRotation, 20.0f);
     Yaw(-30.0f);
     Step();
-    EXPECT_FLOAT_EQ(front->totalRotation, 50.0f) << "330 degrees counts as 30 the other way";
-    EXPECT_EQ(front->stuntEarnedMoney, 100);
+    EXPECT_FLOAT_EQ(front->totalRotation, 7.5f) << "330 degrees counts as 30 the other way";
+    EXPECT_EQ(front->stuntEarnedMoney, 15);
     EXPECT_TRUE(stuntText->gameObject().activeSelf());
-    EXPECT_EQ(stuntText->text, "+$100");
+    EXPECT_EQ(stuntText->text, "+$15");
     EXPECT_TRUE(flag().GetBool("Stunt"));
-    Step();
-    EXPECT_EQ(front->stuntEarnedMoney, 160);
+}
+
+TEST_F(StuntTest, APausedJumpEarnsNothingMore) {
+    BuildFront();
+    Jump(40.0f, 0.5f);
+    const int earned = front->stuntEarnedMoney;
+    ASSERT_GT(earned, 0);
+    Time::timeScale = 0.0f;
+    Step(60);
+    EXPECT_EQ(front->stuntEarnedMoney, earned);
 }
 
 TEST_F(StuntTest, LandingPaysTheStuntAndHidesTheLabelASecondLater) {
     BuildFront();
     const int money0 = money->money_amount();
-    TakeOff();
-    Yaw(45.0f);
-    Step(2);
-    ASSERT_EQ(front->stuntEarnedMoney, 180);
-    car->grounded = true;
-    car->stuntingMode = false;
-    Step();
-    EXPECT_EQ(money->money_amount() - money0, 180);
+    Jump(45.0f, 0.5f);
+    const int shown = front->stuntEarnedMoney;
+    ASSERT_GT(shown, 0);
+    Land();
+    EXPECT_EQ(money->money_amount() - money0, shown);
     EXPECT_FALSE(flag().GetBool("Stunt"));
     EXPECT_TRUE(front->calledForOff);
     EXPECT_EQ(front->totalRotation, 0.0f);
     StepSeconds(1.05f);
     EXPECT_FALSE(stuntText->gameObject().activeSelf());
     EXPECT_FALSE(front->calledForOff);
-    EXPECT_EQ(money->money_amount() - money0, 180) << "paid once";
+    EXPECT_EQ(money->money_amount() - money0, shown) << "paid once";
+}
+
+TEST_F(StuntTest, ASecondLandingWithinASecondPaysNothing) {
+    BuildFront();
+    const int money0 = money->money_amount();
+    Jump(45.0f, 0.3f);
+    const int first = front->stuntEarnedMoney;
+    Land();
+    Jump(90.0f, 0.2f);
+    ASSERT_TRUE(front->calledForOff);
+    Land();
+    EXPECT_EQ(money->money_amount() - money0, first);
+    StepSeconds(1.05f);
+    Jump(20.0f, 0.2f);
+    const int third = front->stuntEarnedMoney;
+    Land();
+    EXPECT_EQ(money->money_amount() - money0, first + third) << "a landing after the second pays again";
 }
 
 TEST_F(StuntTest, ARunThatEndsInTheAirStillPaysTheStunt) {
     BuildFront();
     const int money0 = money->money_amount();
-    TakeOff();
-    Yaw(20.0f);
-    Step(3);
+    Jump(20.0f, 0.2f);
     supervisor->GameOver("You Got Fallen :(");
+    const int shown = front->stuntEarnedMoney;
     Step();
-    EXPECT_EQ(money->money_amount() - money0, 120);
+    EXPECT_EQ(money->money_amount() - money0, shown);
     EXPECT_EQ(front->stuntEarnedMoney, 0);
     EXPECT_FALSE(stuntText->gameObject().activeSelf());
     Step(5);
-    EXPECT_EQ(money->money_amount() - money0, 120);
+    EXPECT_EQ(money->money_amount() - money0, shown);
 }
 
 TEST_F(StuntTest, NoStuntEarnsNothingInTheAir) {
