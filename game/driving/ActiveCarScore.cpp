@@ -66,9 +66,11 @@ void ActiveCar::DriftStep() {
     }
 }
 
+// The car's speed scale here is its unbraked one (`max`), so a hand-braked drift ticks as fast
+// and the gauge stays put when the hand brake lowers `maxSpeed`.
 void ActiveCar::StartTick() {
     const float speed = glm::length(carRb->velocity());
-    const float x = driftingTimeFactor * (speed / 100.0f) * Mathf::Clamp(_car->maxSpeed / 3.0f, 1.0f, 12.0f);
+    const float x = driftingTimeFactor * (speed / 100.0f) * Mathf::Clamp(_car->max / 3.0f, 1.0f, 12.0f);
     const float wait = x >= 0.0f ? 1.0f - std::min(x, 0.85f) : 1.0f;
     tickRoutine = StartRoutine(EarningTick(wait));
     // The watcher runs on and still ends the drift; only its handle is let go.
@@ -199,7 +201,7 @@ void ActiveCar::Speedometer() {
     _m = _m + (Mathf::Clamp(car.moveInput, 0.45f, 1.0f) - _m) * 0.5f;
     if (!SpeedSliderFill || !carRb) return;
     const float speed = glm::length(carRb->velocity());
-    const float target = Mathf::Clamp(_m * speed / car.maxSpeed / 3.0f, 0.05f, 0.6f);
+    const float target = Mathf::Clamp(_m * speed / car.max / 3.0f, 0.05f, 0.6f);
     Image& fill = *SpeedSliderFill;
     fill.fillAmount = fill.fillAmount + (target - fill.fillAmount) * Mathf::Clamp01(5.0f * Time::deltaTime);
     fill.color = gradient.Evaluate(Mathf::Clamp01(fill.fillAmount / 0.6f));

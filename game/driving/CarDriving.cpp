@@ -55,9 +55,10 @@ void CarSystem::HandBrake(float dt) {
 }
 
 void CarSystem::Steering(float dt) {
-    steerPower = handBraking
-                     ? SteerStrength * (handBrake * (currentCarVelocity * moveInput) / maxSpeed) * 2.5f
-                     : SteerStrength;
+    // The hand brake's steering grows with the forward speed over the braked scale, as it was tuned.
+    const float brakedSpeed = carLocalVelocity.z / maxSpeed;
+    steerPower = handBraking ? SteerStrength * (handBrake * (brakedSpeed * moveInput) / maxSpeed) * 2.5f
+                             : SteerStrength;
     const float k =
         turningCurve.Evaluate(std::abs(currentCarVelocity)) * (currentCarVelocity >= 0.0f ? 1.0f : -1.0f);
     const Vector3 u = transform().up();

@@ -21,6 +21,7 @@ void CarSystem::Start() {
     CrashSystem.LoadHealth();
     acc = actualSpeed = acceleration;
     max = actualMaxSpeed = maxSpeed;
+    startSpeedFactor_ = speedFactor;
     SetUpStat();
     if (VisualsCamera) VisualsCamera->gameObject().SetActive(false);
     Invoke("ShowVisualsCamera", 0.5f, [this] {
@@ -35,7 +36,14 @@ void CarSystem::Start() {
 }
 
 void CarSystem::SetUpStat() {
-    if (CrashSystem.health > 85.0f) return;
+    // Health only rises above 85 again when a wreck is forgiven: the car gets its power back.
+    if (CrashSystem.health > 85.0f) {
+        speedFactor = startSpeedFactor_;
+        if (activeCar) activeCar->speedFactor = speedFactor;
+        max = maxSpeed = actualMaxSpeed;
+        acc = acceleration = actualSpeed;
+        return;
+    }
     const float h = Mathf::Clamp(CrashSystem.health / 100.0f, 0.3f, 0.85f);
     const float f = std::max(h, 0.55f);
     speedFactor = Mathf::Clamp(speedFactor * f, 10.0f, 150.0f);
@@ -58,7 +66,8 @@ void CarSystem::FixedUpdate() {
     drifting = grounded && std::abs(carLocalVelocity.x) > minSidewayVelocityDrifting;
     Suspension();
     carLocalVelocity = transform().InverseTransformDirection(carRB->velocity());
-    currentCarVelocity = carLocalVelocity.z / maxSpeed;
+    // The unbraked scale: the hand brake lowers `maxSpeed`, not the car's speed.
+    currentCarVelocity = carLocalVelocity.z / max;
     Movement(dt);
     SkidMarksAndSmoke();
     Boost(dt);

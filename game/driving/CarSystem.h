@@ -111,7 +111,8 @@ public:
     void SteerRight(bool index);
     void OnBoost(bool index);
 
-    /// Weakens the car for its health; called at start and after every hit.
+    /// Weakens the car for its health, or gives it its start power back above 85; called at
+    /// start, after every hit and when a wreck is forgiven.
     void SetUpStat();
     /// One boost pickup: fills the reserve by `boostGiveAmount`.
     void GiveBoost();
@@ -150,4 +151,6 @@ private:
     // a frame without a physics step still counts.
     bool jumpWentDown_ = false;
     bool jumpWentUp_ = false;
+    /// The speedometer scale as the car started, before any damage lowered it.
+    float startSpeedFactor_ = 10.0f;
 };

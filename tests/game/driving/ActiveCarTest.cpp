@@ -68,7 +68,8 @@ class TickIntervalTest : public ActiveCarTest, public ::testing::WithParamInterf
 TEST_P(TickIntervalTest, TicksComeFasterWithSpeedDownToFifteenHundredths) {
     const TickCase& c = GetParam();
     BuildFront();
-    car->maxSpeed = c.maxSpeed;
+    car->max = c.maxSpeed;
+    car->maxSpeed = c.maxSpeed / 2.5f;  // a hand brake on changes nothing
     front->driftingTimeFactor = c.factor;
     Drift(c.speed);
     // The tick lands in the first frame at least one interval after the frame that started it.

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/settings/SettingsManager.h"
 #include "support/RowName.h"
 
@@ -272,4 +273,24 @@ TEST_F(CarDrivingTest, SteeringTurnsTheCarAndTurnsTheFrontWheels) {
     EXPECT_GT(Mathf::DeltaAngle(0.0f, car->frountWheels[0]->localEulerAngles().y), 10.0f);
     Input::SetVirtualAxis("Horizontal", 0.0f);
 }
+TEST_F(CarDrivingTest, TheSpeedometerReadsTheSameSpeedWithTheHandBrakeOnOrOff) {
+    Text* kmh = nullptr;
+    Build({}, [&](Scene& s) { kmh = &s.Create("Km/h").AddComponent<Text>(); });
+    front->KmhTxt = kmh;
+    Settle();
+    car->OnPadel(true);
+    Steps(150);
+    const auto reading = [&] { return std::stof(kmh->text) / glm::length(body->velocity()); };
+    const float free = reading();
+    ASSERT_GT(free, 0.0f);
+    car->OnHandBrake(true);
+    Steps(1);
+    ASSERT_FLOAT_EQ(car->maxSpeed, 40.0f);
+    EXPECT_NEAR(car->currentCarVelocity, car->carLocalVelocity.z / 100.0f, 1e-5f);
+    EXPECT_NEAR(reading(), free, free * 0.03f) << "km/h per unit of speed, braked and free";
+    car->OnHandBrake(false);
+    Steps(1);
+    EXPECT_NEAR(reading(), free, free * 0.03f);
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ protected:
     // A wall of each tag, a hit sound and the health display, around the rig's car.
     void BuildWithHud(RigOptions options = {.ground = false}) {
         Build(options, [this](Scene& s) {
+            car->speedFactor = 72.0f;  // the first car's, well above the floor of 10
             for (const char* tag : {"Side", "Damageable", "Spike", "Untagged"})
                 walls.emplace_back(*Wall(s, tag, {0.0f, 0.0f, 50.0f}).GetComponent<BoxCollider>());
             hitSound = &s.Create("Hit").AddComponent<AudioSource>();
@@ -142,8 +143,14 @@ TEST_P(WreckTest, AWreckEndsTheRunUnlessTheSceneForgivesIt) {
     GameObject& panel = scene().Create("Revive Panel");
     panel.SetActive(false);
     if (c.revivePanel) car->CrashSystem.RevivePanel = &panel;
+    ASSERT_FLOAT_EQ(car->maxSpeed, 34.5f) << "health 2 starts the car weakened";
     Hit("Damageable", 0.5f);
     if (c.forgiven) {
+        EXPECT_FLOAT_EQ(car->maxSpeed, 100.0f) << "a forgiven wreck gives the power back";
+        EXPECT_FLOAT_EQ(car->max, 100.0f);
+        EXPECT_FLOAT_EQ(car->acceleration, 25.0f);
+        EXPECT_FLOAT_EQ(car->speedFactor, 72.0f);
+        EXPECT_FLOAT_EQ(front->speedFactor, 72.0f);
         EXPECT_FALSE(supervisor->isGameOver);
         EXPECT_EQ(Time::timeScale, 0.0f);
         EXPECT_EQ(AudioListener::volume, 0.0f);
