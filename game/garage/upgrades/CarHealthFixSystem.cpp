@@ -93,7 +93,7 @@ void CarHealthFixSystem::OnFixBtn() {
 }
 
 void CarHealthFixSystem::OnGemBtnClick() {
-    carUpgradeSystem->OfferGemSkip(*this, gemAmountRequired);
+    carUpgradeSystem->OfferGemSkip(*this);
 }
 
 void CarHealthFixSystem::OnFixingComplete() {

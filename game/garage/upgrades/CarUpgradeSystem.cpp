@@ -1,7 +1,9 @@
 #include "game/garage/upgrades/CarUpgradeSystem.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -16,6 +18,7 @@
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
+#include "game/garage/upgrades/GemUsageSystem.h"
 #include "game/garage/upgrades/OnlineManager.h"
 #include "game/garage/upgrades/TimeData.h"
 #include "game/garage/upgrades/UpgradeTexts.h"
@@ -163,7 +166,9 @@ void CarUpgradeSystem::StartTimed(Job job, int minutes) {
     *job.endInstant = DeviceClock::UtcNowSeconds() + 60LL * minutes;
     Prefs::SetString(job.work->EndTimeKey(), std::to_string(*job.endInstant));
     Prefs::Save();
-    if (!countdownHandle) countdownHandle = Running(StartRoutine(UpdateTimer()));
+    // From the next frame: a job shorter than a minute must be marked running before its
+    // countdown's first step, and its start must be over before it can complete.
+    if (!countdownHandle) countdownHandle = Running(StartRoutine(UpdateTimer(true)));
     *job.remainingMinutes = RemainingMinutes(*job.endInstant, DeviceClock::UtcNowSeconds());
     job.work->SetUpGemGloble();
     if (!refreshHandle) refreshHandle = Running(StartRoutine(Timer60s()));
@@ -178,19 +183,44 @@ void CarUpgradeSystem::Skip(const TimedWork& work) {
         if (job.work == &work) *job.endInstant = *job.remainingMinutes = 0;
 }
 
-void CarUpgradeSystem::OfferGemSkip(TimedWork& work, int price) {
-    if (!work.IsRunning() || diamondAmount() < price) return;
-    DisplayPopUp(price);
+std::optional<int> CarUpgradeSystem::SkipPriceNow(TimedWork& work) {
+    RecomputeRemaining(DeviceClock::UtcNowSeconds());
+    // A job whose time is up completes at the next countdown step; skipping it is free.
+    if (!work.IsRunning() || RemainingMinutesOf(work) <= 0) return std::nullopt;
+    work.SetUpGemGloble();
+    return GemUsageSystem::ConvertTimeToAmount(RemainingMinutesOf(work));
+}
+
+void CarUpgradeSystem::OfferGemSkip(TimedWork& work) {
+    if (!work.IsRunning()) return;
+    // Before the answer the end instants are not loaded, so there is no time left to price.
+    if (!gateOpen()) {
+        Debug::LogWarning("Online time not available yet!");
+        return;
+    }
+    const std::optional<int> price = SkipPriceNow(work);
+    if (!price || diamondAmount() < *price) return;
+    DisplayPopUp(*price);
     if (GemBtn)
-        GemBtn->onClick.AddListener([this, &work, price] {
-            ClosePopUp();
-            DecDiamondBy(price);
-            Skip(work);
-            Play(DiamondSound);
-            Prefs::SetString(work.EndTimeKey(), "0");
-            Prefs::Save();
-        });
+        GemBtn->onClick.AddListener([this, &work, offered = *price] { ConfirmGemSkip(work, offered); });
     Play(BtnSound);
+}
+
+void CarUpgradeSystem::ConfirmGemSkip(TimedWork& work, int offered) {
+    ClosePopUp();
+    const std::optional<int> now = SkipPriceNow(work);
+    if (!now) {
+        Debug::Log("Diamond skip not charged: the job has finished by itself");
+        return;
+    }
+    // The price shown is the most the player pays.
+    const int price = std::min(offered, *now);
+    if (diamondAmount() < price) return;
+    DecDiamondBy(price);
+    Skip(work);
+    Play(DiamondSound);
+    Prefs::SetString(work.EndTimeKey(), "0");
+    Prefs::Save();
 }
 
 int CarUpgradeSystem::RemainingMinutesOf(const TimedWork& work) {
@@ -234,6 +264,8 @@ void CarUpgradeSystem::SetOnlineTime(const std::string& json) {
     const std::int64_t now = DeviceClock::UtcNowSeconds();
     for (Job job : Jobs()) LoadEndTime(job);
     RecomputeRemaining(now);
+    for (Job job : Jobs())
+        if (job.work->IsRunning()) job.work->SetUpGemGloble();
     countdownHandle = Running(StartRoutine(UpdateTimer()));
     Debug::Log("Ok");
 }
@@ -259,7 +291,8 @@ bool CarUpgradeSystem::NothingLeft() const {
            remainingMinutesEarning <= 0 && remainingMinutesCar <= 0;
 }
 
-Routine CarUpgradeSystem::UpdateTimer() {
+Routine CarUpgradeSystem::UpdateTimer(bool fromNextFrame) {
+    if (fromNextFrame) co_await NextFrame();
     if (!MainMenu || !OnlineManager || !OnlineManager->gotOnlineTime) co_return;
     for (;;) {
         RecomputeRemaining(DeviceClock::UtcNowSeconds());
@@ -281,6 +314,7 @@ Routine CarUpgradeSystem::UpdateTimer() {
             if (!job.work->IsRunning()) continue;
             anyRunning = true;
             job.work->ShowTimeLeft(UpgradeTexts::Countdown(*job.remainingMinutes));
+            job.work->SetUpGemGloble();
         }
         // The repair's label wins over the upgrades'.
         if (anyRunning) OffPlayBtn(CarHealthFixSystem.fixing);

@@ -5,6 +5,7 @@
 // in a level scene it writes the selected levels' values into the car before the car starts.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -102,9 +103,10 @@ public:
     void ClosePopUp();
     /// A diamond skip: the job's end instant and remaining minutes become 0.
     void Skip(const TimedWork& work);
-    /// The gem button of a running job: the pop-up for `price` diamonds, whose confirmation pays,
-    /// skips the job and makes its end instant durable.
-    void OfferGemSkip(TimedWork& work, int price);
+    /// The gem button of a running job: the pop-up priced from the time left now, whose
+    /// confirmation prices again, pays, skips the job and makes its end instant durable. A job
+    /// that finished in between is not charged.
+    void OfferGemSkip(TimedWork& work);
     int RemainingMinutesOf(const TimedWork& work);
     /// The online clock has answered once in this garage visit.
     bool gateOpen() const;
@@ -132,7 +134,12 @@ private:
     void RecomputeRemaining(std::int64_t now);
     bool NothingLeft() const;
     void LoadEndTime(Job job);
-    Routine UpdateTimer();
+    /// `fromNextFrame`: the first step waits for the next frame.
+    Routine UpdateTimer(bool fromNextFrame = false);
+    void ConfirmGemSkip(TimedWork& work, int offered);
+    /// The job's skip price from the time left at this instant, also shown on its button; none
+    /// for a job that is not running or whose time is up.
+    std::optional<int> SkipPriceNow(TimedWork& work);
     Routine Timer60s();
     void On60sPassed(std::int64_t now);
     void UpdateSlider(std::int64_t now);

@@ -167,7 +167,7 @@ void UpgradeTrack::DecLevel() {
 }
 
 void UpgradeTrack::OnGemBtnClick() {
-    carUpgradeSystem->OfferGemSkip(*this, gemAmountRequired);
+    carUpgradeSystem->OfferGemSkip(*this);
 }
 
 void UpgradeTrack::CompleteUpgrade() {

@@ -12,6 +12,7 @@
 #include "game/core/Money.h"
 #include "game/garage/upgrades/CarUpgradeSystem.h"
 #include "game/garage/upgrades/OnlineManager.h"
+#include "support/Pointer.h"
 
 namespace {
 const std::string kRepairEndKey = "UpgradeEndTime_car_fixing_key_car #1 t_car #1 t";
@@ -84,5 +85,22 @@ TEST_F(CarRepairTest, TheDiamondSkipEndsARepairAtTheNextStep) {
     EXPECT_EQ(Prefs::GetString(kRepairEndKey), "0");
     StepSeconds(1.1f);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("-car1_-health", 0.0f), 100.0f);
+}
+// Under a minute of repair: whole minutes round it down to 0, and it still completes in the visit.
+TEST_F(CarRepairTest, ARepairShorterThanAMinuteCompletes) {
+    Prefs::SetFloat("-car1_-health", 98.4f);
+    Prefs::SetInt("_money_amount_t1", 1000);
+    OpenAnsweredGarage();
+    CarUpgradeSystem& car = coordinator();
+    ASSERT_LT(car.CarHealthFixSystem.timeRequired, 1.0f);
+    Pointer pointer(world);
+    ASSERT_TRUE(pointer.Press(*car.CarHealthFixSystem.FixBtn));
+    StepSeconds(0.1f);
+    EXPECT_FALSE(car.CarHealthFixSystem.fixing);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("-car1_-health", 0.0f), 100.0f);
+    EXPECT_EQ(Prefs::GetInt("_was_fixing_car_car #1 t", 1), 0);
+    EXPECT_FALSE(car.CarHealthFixSystem.GemBtn->gameObject().activeSelf());
+    EXPECT_EQ(PlayLabel(car), "Play");
+    EXPECT_TRUE(car.PlayButton->interactable);
 }
 }  // namespace
