@@ -84,9 +84,10 @@ Wallets BuildWallets(Scene& scene, const RunHud& hud) {
 std::string SelectedCar() {
     const auto& cars = CarsTuning::Cars();
     const std::string stored = Prefs::GetString("last_car_selected", "");
-    if (std::none_of(cars.begin(), cars.end(), [&](const CarTuning& t) { return t.name == stored; }))
-        Prefs::SetString("last_car_selected", cars[0].name);
-    return Prefs::GetString("last_car_selected", "");
+    if (std::any_of(cars.begin(), cars.end(), [&](const CarTuning& t) { return t.name == stored; }))
+        return stored;
+    Prefs::SetString("last_car_selected", cars[0].name);
+    return cars[0].name;
 }
 
 // Both cars under the car front, with the HUD parts they drive; returns the driven car's body.

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/util/Format.h"
+#include "engine/util/Saturating.h"
 #include "game/core/WalletBalance.h"
 
 void Diamond::Start() {
@@ -16,13 +17,13 @@ int Diamond::diamond_Amount() const {
 
 void Diamond::IncDiamond(int amount) {
     WalletBalance::EnsureLoaded(diamondAmount, loaded_, saveKey);
-    WalletBalance::Change(diamondAnim, "Inc", diamondAmount, amount);
+    WalletBalance::Change(diamondAnim, "Inc", diamondAmount, Saturating::Add(diamondAmount, amount));
     UpdateAndSvae();
 }
 
 void Diamond::DecDiamond(int amount) {
     WalletBalance::EnsureLoaded(diamondAmount, loaded_, saveKey);
-    WalletBalance::Change(diamondAnim, "Dec", diamondAmount, -amount);
+    WalletBalance::Change(diamondAnim, "Dec", diamondAmount, Saturating::Sub(diamondAmount, amount));
     UpdateAndSvae();
 }
 

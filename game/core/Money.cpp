@@ -2,6 +2,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/util/Format.h"
+#include "engine/util/Saturating.h"
 #include "game/core/WalletBalance.h"
 
 void Money::Start() {
@@ -16,13 +17,13 @@ int Money::money_amount() const {
 
 void Money::IncMoney(int amount) {
     WalletBalance::EnsureLoaded(moneyAmount, loaded_, saveKey);
-    WalletBalance::Change(moneyAnim, "Inc", moneyAmount, amount);
+    WalletBalance::Change(moneyAnim, "Inc", moneyAmount, Saturating::Add(moneyAmount, amount));
     UpdateAndSvae();
 }
 
 void Money::DecMoney(int amount) {
     WalletBalance::EnsureLoaded(moneyAmount, loaded_, saveKey);
-    WalletBalance::Change(moneyAnim, "Dec", moneyAmount, -amount);
+    WalletBalance::Change(moneyAnim, "Dec", moneyAmount, Saturating::Sub(moneyAmount, amount));
     UpdateAndSvae();
 }
 

@@ -11,9 +11,9 @@ void WalletBalance::EnsureLoaded(int& amount, bool& loaded, const std::string& k
     loaded = true;
 }
 
-void WalletBalance::Change(const Ref<Animator>& anim, const char* trigger, int& amount, int delta) {
+void WalletBalance::Change(const Ref<Animator>& anim, const char* trigger, int& amount, int newAmount) {
     if (Animator* a = anim.get()) a->SetTrigger(trigger);
-    amount += delta;
+    amount = newAmount;
 }
 
 void WalletBalance::Show(const Ref<Text>& label, const std::string& text) {

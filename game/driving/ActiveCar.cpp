@@ -23,6 +23,16 @@ void ActiveCar::Awake() {
         _car = car;
         break;
     }
+    if (_car) return;
+    // A stored name no car has (edited settings, a write that failed) drives the first car.
+    for (const Ref<CarSystem>& car : AllCar) {
+        if (!car) continue;
+        Debug::LogWarning("Stored car \"" + selected + "\" is none of the cars; driving " +
+                          car->gameObject().name);
+        car->gameObject().SetActive(true);
+        _car = car;
+        return;
+    }
 }
 
 void ActiveCar::Start() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/DeviceClock.h"
 #include "engine/util/Random.h"
+#include "engine/util/Saturating.h"
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
 #include "game/menus/PlayPanelManager.h"
@@ -73,7 +74,7 @@ std::int64_t GiftManager::SecondsToNextGift() {
         return 0;
     }
     // A clock set back never holds the gift longer than one interval.
-    const std::int64_t wait = next - DeviceClock::UtcNowSeconds();
+    const std::int64_t wait = Saturating::Sub(next, DeviceClock::UtcNowSeconds());
     return wait <= 0 ? 0 : std::min(wait, interval);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/util/DeviceClock.h"
+#include "engine/util/Saturating.h"
 #include "game/garage/upgrades/CarUpgradeSystem.h"
 
 namespace {
@@ -23,7 +24,8 @@ std::int64_t StoredInstant(const std::string& key) {
 void ReadRemaining(const std::string& flagKey, const std::string& upgradingKey, const std::string& carKey,
                    std::int64_t now, int& field) {
     if (!Running(flagKey)) return;
-    field = static_cast<int>((StoredInstant("UpgradeEndTime" + upgradingKey + carKey) - now) / 60);
+    field = Saturating::Narrow<int>(
+        Saturating::Sub(StoredInstant("UpgradeEndTime" + upgradingKey + carKey), now) / 60);
 }
 }  // namespace
 

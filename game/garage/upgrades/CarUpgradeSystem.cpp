@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/DeviceClock.h"
 #include "engine/util/Format.h"
+#include "engine/util/Saturating.h"
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
@@ -25,7 +26,7 @@
 
 namespace {
 int RemainingMinutes(std::int64_t endInstant, std::int64_t now) {
-    return static_cast<int>((endInstant - now) / 60);
+    return Saturating::Narrow<int>(Saturating::Sub(endInstant, now) / 60);
 }
 
 // A routine that ended in its first step leaves no handle, so the next start is not blocked.

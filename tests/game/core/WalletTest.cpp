@@ -1,4 +1,6 @@
 // The two wallets: labels, triggers, write-through, and a balance carried between scenes.
+#include <climits>
+
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Animator.h"
@@ -106,5 +108,32 @@ TEST_F(WalletTest, ACreditBeforeTheWalletStartedAddsToTheSavedBalance) {
     Step();
     EXPECT_EQ(early->money_amount(), 520);
     EXPECT_EQ(early->moneyAmount, 520);
+}
+TEST_F(WalletTest, BalancesStopAtTheLimitsOfTheirRange) {
+    struct Case {
+        int stored;
+        bool credit;
+        int amount;
+        int expected;
+    };
+    const Case cases[] = {
+        {INT_MAX, true, 250, INT_MAX},      {INT_MAX - 10, true, INT_MAX, INT_MAX},
+        {INT_MIN + 5, false, 100, INT_MIN}, {0, false, INT_MIN, INT_MAX},  // a negative debit credits
+        {-40, true, INT_MIN, INT_MIN},      {1000, false, 250, 750},
+    };
+    for (const Case& c : cases) {
+        for (const char* key : {"_money_amount_t1", "_diamond_amount_t1"}) Prefs::SetInt(key, c.stored);
+        LoadWallets();
+        if (c.credit) {
+            w.money->IncMoney(c.amount);
+            w.diamond->IncDiamond(c.amount);
+        } else {
+            w.money->DecMoney(c.amount);
+            w.diamond->DecDiamond(c.amount);
+        }
+        EXPECT_EQ(w.money->money_amount(), c.expected) << c.stored << (c.credit ? " + " : " - ") << c.amount;
+        EXPECT_EQ(w.diamond->diamond_Amount(), c.expected)
+            << c.stored << (c.credit ? " + " : " - ") << c.amount;
+    }
 }
 }  // namespace

@@ -336,12 +336,20 @@ TEST_F(ActiveCarTest, TheStoredCarIsTheOneDriven) {
     EXPECT_EQ(front->GetCar(), second);
     EXPECT_FALSE(front->AllCar[0]->gameObject().activeSelf());
     EXPECT_TRUE(front->AllCar[2]->gameObject().activeSelf()) << "cars after the chosen one keep their state";
+}
+
+TEST_F(ActiveCarTest, AStoredNameNoCarHasDrivesTheFirstCar) {
     Prefs::SetString("last_car_selected", "Car 9");
     Load([&](Scene& s) {
         GameObject& f = s.Create("Front");
         front = &f.AddComponent<ActiveCar>();
-        front->AllCar.emplace_back(s.Create("Car 1", &f.transform()).AddComponent<CarSystem>());
+        for (const char* name : {"Car 1", "Car 2"})
+            front->AllCar.emplace_back(s.Create(name, &f.transform()).AddComponent<CarSystem>());
     });
-    EXPECT_EQ(front->GetCar(), nullptr);
+    EXPECT_EQ(front->GetCar(), front->AllCar[0].get());
+    EXPECT_FALSE(front->AllCar[1]->gameObject().activeSelf());
+    EXPECT_EQ(log.Count("Stored car \"Car 9\" is none of the cars; driving Car 1"), 1);
+    front->OnPadle(true);  // the controls reach a car
+    EXPECT_TRUE(front->AllCar[0]->moving);
 }
 }  // namespace

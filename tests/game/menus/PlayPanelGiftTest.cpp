@@ -1,5 +1,6 @@
 // The garage gift: its delay into the visit, the two advert stages (false changes nothing), the
 // payout shown on the received panel, and the interval between gifts on the device clock.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -128,6 +129,8 @@ TEST_F(PlayPanelGiftTest, AGiftWaitsForItsIntervalAndADamagedInstantMakesItDue) 
     Prefs::SetString("gift_next_time", std::to_string(kNow + 100 * kInterval));
     EXPECT_EQ(panel->GiftManager.SecondsToNextGift(), kInterval)
         << "a clock set back holds one interval at most";
+    Prefs::SetString("gift_next_time", std::to_string(INT64_MIN));
+    EXPECT_EQ(panel->GiftManager.SecondsToNextGift(), 0) << "the earliest instant has long passed";
     Prefs::SetString("gift_next_time", "soon");
     EXPECT_EQ(panel->GiftManager.SecondsToNextGift(), 0);
     EXPECT_FALSE(Prefs::HasKey("gift_next_time"));

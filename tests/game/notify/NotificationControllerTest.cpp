@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -205,17 +206,23 @@ TEST_F(NotificationControllerTest, UpgradesThatEndedOrDoNotRunAreNotAnnounced) {
         const char* name;
         std::int64_t secondsLeft;
         int flag;
+        bool storedAsIs = false;  // secondsLeft is the stored instant itself
     };
     const Case cases[] = {
         {"ended, not yet completed", -5 * kMinute, 1},
         {"under a minute left", 59, 1},
         {"completed", 30 * kMinute, 0},
+        {"the earliest instant there is", INT64_MIN, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         coordinators.clear();
         Prefs::DeleteAll();
-        Open(1, [&] { Running(Work(0, Track::Engine), c.secondsLeft, c.flag); });
+        Open(1, [&] {
+            TimedWork& work = Work(0, Track::Engine);
+            Running(work, c.storedAsIs ? 0 : c.secondsLeft, c.flag);
+            if (c.storedAsIs) Prefs::SetString(work.EndTimeKey(), std::to_string(c.secondsLeft));
+        });
         Leave();
         EXPECT_TRUE(UpgradeNotices().empty());
         EXPECT_EQ(Scheduled().size(), 3u);

@@ -1,6 +1,9 @@
 // Buying, timing, skipping and completing upgrades in the garage once the clock has answered.
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "GarageFixture.h"
 #include "content/tuning/CarsTuning.h"
 #include "engine/core/GameObject.h"
@@ -196,4 +199,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, CorruptInstantTest,
                                            StoredInstant{"99999999999999999999999", true},
                                            StoredInstant{"1900000600", false}),
                          RowName());
+
+TEST_F(UpgradeTrackTest, EndInstantsAtTheLimitsOfTheirRangeCountDownWithoutOverflow) {
+    Prefs::SetInt("_was_upgrading_engine_car #1 t", 1);
+    Prefs::SetString(kEngineEndKey, std::to_string(INT64_MIN));
+    Prefs::SetInt("_was_upgrading_booster_car #1 t", 1);
+    Prefs::SetString("UpgradeEndTime_is_upgrading_booster_car #1 t_car #1 t", std::to_string(INT64_MAX));
+    OpenAnswered(0);
+    Step();
+    CarUpgradeSystem& car = coordinator();
+    EXPECT_EQ(car.EngineLevel.maxAvalableLv, 2) << "the earliest instant has long passed";
+    EXPECT_TRUE(car.BoosterLevel.upgrading) << "the latest is still to come";
+    EXPECT_EQ(car.remainingMinutesBooster, INT_MAX);
+    EXPECT_EQ(car.BoosterLevel.upgradeTimeTxt->text, "Time left: 1491308d 2h 7m");
+}
 }  // namespace
