@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/levels/LevelTable.h"
+#include "content/scenes/GarageScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "game/menus/ScenceManager.h"
@@ -16,6 +17,7 @@ void SetUpLevelRole(ScenceManager& manager, const LevelBlock& block) {
     manager.maxLevel = LevelTable::kLevelsPerBlock;
     manager.SpacialLevelUnlocker = block.spacialUnlocker;
     manager.End = block.end;
+    manager.mainMenuBuildIndex = kGarageBuildIndex;
 }
 
 void SetLevels(ScenceManager& manager, const LevelBlock& block, const std::vector<GameObject*>& levels) {

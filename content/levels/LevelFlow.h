@@ -9,7 +9,7 @@ class ScenceManager;
 struct LevelBlock;
 struct LevelSpec;
 
-/// Keys, scene names, `maxLevel`, `End` and the special unlocker of the block's scene.
+/// Keys, scene names, `maxLevel`, `End`, the special unlocker and the main menu of the block's scene.
 void SetUpLevelRole(ScenceManager& manager, const LevelBlock& block);
 /// Fills `_Levels` from the block's level objects, one per entry of `block.levels`, in order.
 void SetLevels(ScenceManager& manager, const LevelBlock& block, const std::vector<GameObject*>& levels);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/tuning/TrackTuning.h"
+#include "engine/core/Debug.h"
+#include "engine/prefs/Prefs.h"
 
 namespace {
 using namespace TrackTuning;
@@ -77,8 +79,9 @@ std::vector<LevelBlock> MakeBlocks() {
         block.buildIndex = static_cast<int>(b) + 1;
         block.end = b + 1 == designs.size();
         for (const Design& d : *designs[b]) block.levels.push_back(MakeLevel(number++, slot++, d));
-        // A win past the block's end stores the slot after the next one (see the header).
+        // The slot after the block's last level holds its "last level won" key (see the header).
         ++slot;
+        block.lastWonKey = block.sceneName + " Last Level Won";
         block.spacialUnlocker = block.end ? "Levels Complete" : UnlockKeyOf(number);
         blocks.push_back(std::move(block));
     }
@@ -92,8 +95,8 @@ std::vector<std::string> MakeUnlockKeys() {
             keys.resize(level.slot + 1);
             keys[level.slot] = level.unlockKey;
         }
-        // The slot past the block: set when its last level is won, read by that level's button.
-        keys.push_back(block.sceneName + " Last Level Won");
+        // The slot past the block: set when its last level is won.
+        keys.push_back(block.lastWonKey);
         // The next block's first slot is opened by the special unlocker.
         keys.push_back(block.spacialUnlocker);
     }
@@ -160,6 +163,16 @@ std::vector<std::string> LevelTable::SceneNames() {
     std::vector<std::string> names;
     for (const LevelBlock& block : Blocks()) names.push_back(block.sceneName);
     return names;
+}
+
+void LevelTable::CarryOverBlockEnds() {
+    for (const LevelBlock& block : Blocks()) {
+        if (block.end || Prefs::GetInt(block.lastWonKey, 0) != 1 ||
+            Prefs::GetInt(block.spacialUnlocker, 0) == 1)
+            continue;
+        Prefs::SetInt(block.spacialUnlocker, 1);
+        Debug::Log("The last level of " + block.sceneName + " was won: " + block.spacialUnlocker);
+    }
 }
 
 const LevelBlock* LevelTable::BlockOfScene(const std::string& sceneName) {

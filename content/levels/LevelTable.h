@@ -4,14 +4,14 @@
 // garage builds one level-select button per entry.
 //
 // Slots: a level's slot is its index in its scene's `_Levels` list and in the shared unlock-key
-// list, counted over all blocks. Winning slot s unlocks the key at s + 1 and stores s + 1 as the
-// level to play. Past the end of a block the win is recorded by the block's special unlocker
-// (and the stored slot skips one), so the next block's first level sits one slot further on:
-// its scene fills the slots before it with its first level, and its unlock key is the previous
-// block's special unlocker.
+// list, counted over all blocks; the key at a level's slot opens it. Winning slot s sets the key
+// at s + 1 and stores s + 1 as the level to play. The slot after a block's last level holds the
+// block's "last level won" key; winning that last level also sets the block's special unlocker,
+// which is the next block's first unlock key, and stores that level's slot. The next block's
+// scene fills the slots before its first level with that level.
 //
-// Level buttons pass slot + 1 to `LoadLevel`, which checks "this level was won" (the key at
-// slot + 1) before storing slot; `kLevelsPerBlock` (the scenes' `maxLevel`) then picks the block.
+// Level buttons pass their slot to `LoadLevel`, which stores it when the level is open;
+// `kLevelsPerBlock` (the scenes' `maxLevel`) then picks the block.
 #include <string>
 #include <vector>
 
@@ -44,8 +44,10 @@ struct LevelBlock {
     std::string sceneName;
     int buildIndex = 1;
     std::vector<LevelSpec> levels;
-    /// The key a win past the end of the block sets: the next block's first unlock key.
+    /// The key a win of the block's last level sets: the next block's first unlock key.
     std::string spacialUnlocker;
+    /// The unlock key in the slot after the block's last level, also set by its win.
+    std::string lastWonKey;
     /// The last block: moving on past its end does nothing.
     bool end = false;
     /// The infinite mode: its stars also count into the infinite-mode total.
@@ -79,6 +81,9 @@ std::vector<std::string> SceneNames();
 const LevelBlock* BlockOfScene(const std::string& sceneName);
 /// What a level's button passes to `LoadLevel`.
 inline int ButtonIndex(const LevelSpec& level) {
-    return level.slot + 1;
+    return level.slot;
 }
+/// Saves from before a block's last level opened the next block with one win had only the block's
+/// "last level won" key set: open the next block's first level for them too.
+void CarryOverBlockEnds();
 }  // namespace LevelTable

@@ -90,6 +90,7 @@ void Opens(Button& button, GameObject& from, GameObject& to) {
 void Build(Scene& scene) {
     RegisterLayers();
     RenderSettings::Reset();
+    LevelTable::CarryOverBlockEnds();
     // First, so the level displays and modes are set before anything else wakes.
     GameObject& managerObject = scene.Create("Scene Manager");
     ScenceManager& manager = managerObject.AddComponent<ScenceManager>();

@@ -16,7 +16,6 @@
 #include "game/run/LevelGenerator.h"
 
 namespace {
-const std::string kLastOnLevelKey = "Last On Level Value";
 /// The background load reports this much until the scene may activate.
 constexpr float kLoadedProgress = 0.9f;
 /// How long "100%" stays up before the new scene shows, in real seconds.
@@ -38,10 +37,13 @@ void ScenceManager::ActivateStoredLevel() {
         if (level) level->SetActive(false);
     if (_Levels.empty()) return;
     const int count = static_cast<int>(_Levels.size());
-    // A negative index (never stored by this game) plays the first level rather than none.
-    const int index = std::clamp(_levelOn, 0, count - 1);
-    if (_levelOn < 0)
-        Debug::LogWarning("Stored level " + std::to_string(_levelOn) + " is not a level; playing the first");
+    int index = std::clamp(_levelOn, 0, count - 1);
+    if (index != _levelOn)
+        Debug::LogWarning("Stored level " + std::to_string(_levelOn) +
+                          " is not a level of this scene; playing " + std::to_string(index));
+    // Slots before a block's first level repeat it: its win counts for its own slot, the last.
+    while (index + 1 < count && _Levels[index + 1] == _Levels[index]) ++index;
+    _levelOn = index;
     if (auto& level = _Levels[index]) level->SetActive(true);
 }
 
@@ -62,35 +64,44 @@ void ScenceManager::Update() {
 }
 
 void ScenceManager::FinishLevel() {
-    last_OnLevel = Prefs::GetInt(kLastOnLevelKey, 0);
-    if (last_OnLevel > 0 && last_OnLevel == _levelOn) return;
+    // One win per visit: a second report of the same run must not open the level after the next.
+    if (winRecorded_) return;
+    winRecorded_ = true;
     last_OnLevel = _levelOn;
     const int levels = static_cast<int>(_Levels.size());
     const int keys = static_cast<int>(_LevelsUnlockSaveKey.size());
-    if (_levelOn + 1 <= levels && _levelOn + 1 < keys) {
-        Prefs::SetInt(_LevelsUnlockSaveKey[_levelOn + 1], 1);
+    if (_levelOn + 1 < keys) Prefs::SetInt(_LevelsUnlockSaveKey[_levelOn + 1], 1);
+    if (_levelOn + 1 < levels) {
         ++_levelOn;
-    }
-    if (levels < last_OnLevel + 1) {
+    } else {
+        // The block's last level: its one win opens the next block's first level, whose unlock key
+        // is the special unlocker. The last block stays on its last level.
         Prefs::SetInt(SpacialLevelUnlocker, 1);
-        ++_levelOn;
+        auto next = std::find(_LevelsUnlockSaveKey.begin(), _LevelsUnlockSaveKey.end(), SpacialLevelUnlocker);
+        if (!End && next != _LevelsUnlockSaveKey.end())
+            _levelOn = static_cast<int>(next - _LevelsUnlockSaveKey.begin());
     }
     Prefs::SetInt(_levelOnSaveKey, _levelOn);
 }
 
 void ScenceManager::NextLevel() {
-    if (_levelOn > static_cast<int>(_Levels.size())) {
-        if (End) return;
+    const bool blockDone = winRecorded_ && last_OnLevel + 1 >= static_cast<int>(_Levels.size());
+    if (!blockDone) {
+        ReloadCurrentScene();
+    } else if (End) {
+        LoadMainMenu(mainMenuBuildIndex);
+    } else {
         const int next = SceneManager::GetActiveScene().buildIndex + 1;
         BeginLoading([next] { return SceneManager::LoadSceneAsync(next); });
-        return;
     }
-    ReloadCurrentScene();
 }
 
 void ScenceManager::ReloadAfterWin() {
-    last_OnLevel = _levelOn;
-    Prefs::SetInt(kLastOnLevelKey, _levelOn);
+    // Replay plays the level just won, not the one its win opened.
+    if (winRecorded_) {
+        _levelOn = last_OnLevel;
+        Prefs::SetInt(_levelOnSaveKey, _levelOn);
+    }
     ReloadCurrentScene();
 }
 
@@ -107,19 +118,18 @@ void ScenceManager::RestartLevelgenerator() {
 }
 
 void ScenceManager::LoadLevel(int _levelIndex) {
-    const int keys = static_cast<int>(_LevelsUnlockSaveKey.size());
-    const bool unlocked =
-        _levelIndex >= 0 && _levelIndex < keys && Prefs::GetInt(_LevelsUnlockSaveKey[_levelIndex], 0) == 1;
-    if (unlocked && _levelIndex == 0) {
-        // Index 0 would store -1, which no level scene can play: keep the stored level instead.
-        Debug::LogWarning("Level index 0 stores no level; the stored level is played");
-    } else if (unlocked) {
-        Prefs::SetInt(_levelOnSaveKey, _levelIndex - 1);
-        Debug::Log("Set to: " + std::to_string(_levelIndex - 1));
-    }
     if (_sceneName.empty() || maxLevel <= 0) {
         Debug::LogError("No level scene to load for level " + std::to_string(_levelIndex));
         return;
+    }
+    const int keys = static_cast<int>(_LevelsUnlockSaveKey.size());
+    if (_levelIndex < 0 || _levelIndex >= keys) {
+        Debug::LogWarning("Level index " + std::to_string(_levelIndex) +
+                          " is not a level; the stored level is played");
+    } else if (_levelIndex == 0 || Prefs::GetInt(_LevelsUnlockSaveKey[_levelIndex], 0) == 1) {
+        // A button names its own level; the first level of the game is always open.
+        Prefs::SetInt(_levelOnSaveKey, _levelIndex);
+        Debug::Log("Set to: " + std::to_string(_levelIndex));
     }
     const int block = std::clamp(_levelIndex / maxLevel, 0, static_cast<int>(_sceneName.size()) - 1);
     const std::string scene = _sceneName[block];

@@ -41,9 +41,11 @@ public:
     std::vector<::PlayModes> PlayModes;
     /// The last level scene: moving on past its end does nothing.
     bool End = false;
-    /// Working value of the win guard.
+    /// The level whose win this visit recorded (a visit records one win).
     int last_OnLevel = 0;
     int maxLevel = 50;
+    /// Where Next goes after the last level of the last level scene.
+    int mainMenuBuildIndex = 0;
     /// Only used to force a new track.
     Ref<LevelGenerator> levelGenerator;
     Ref<Diamond> diamond;
@@ -54,16 +56,18 @@ public:
     float lastMoney = 0.0f;
     float lastDiamond = 0.0f;
 
-    /// Records a won level (the run supervisor calls it): unlocks and stores the next one.
+    /// Records a won level (the run supervisor calls it): unlocks and stores the next one; after
+    /// the last level of the scene, the next scene's first level.
     void FinishLevel();
-    /// After a win: the next scene by build order past the end of this one, else this scene again.
+    /// After a win: the next level; after the scene's last level the next scene by build order,
+    /// or the main menu after the last scene's.
     void NextLevel();
-    /// Sets the win guard to the level now stored, then reloads this scene.
+    /// Replay after a win: the level just won again.
     void ReloadAfterWin();
     void ReloadGameOverPause();
     /// Asks the track generator for a new layout, then reloads this scene.
     void RestartLevelgenerator();
-    /// Stores the level of a level-select button when it is unlocked, then loads its block's scene.
+    /// Stores the level a level-select button names when it is unlocked, then loads its block's scene.
     void LoadLevel(int _levelIndex);
     void LoadMainMenu(int _index);
     void LoadScene(int _index);
@@ -86,4 +90,5 @@ private:
     void ShowProgress(float slider);
 
     RoutineHandle loading_;
+    bool winRecorded_ = false;
 };

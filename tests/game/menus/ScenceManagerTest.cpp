@@ -1,7 +1,8 @@
-// The scene manager's level role and loads: which level a level scene activates, what a win
-// records (the guard, the unlock rules at and past the end of a block, "Level 50"), moving on
-// across blocks, LoadLevel's store and block choice, and the loading routine's half second of
-// "100%" on real time.
+// The scene manager's level role and loads: which level a level scene activates (stored values
+// out of range included), what a win records (one per visit, the next level, a block's end), Replay
+// and Next across blocks and past the last one, LoadLevel's store and block choice, and the loading
+// routine's half second of "100%" on real time.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -18,20 +19,27 @@
 
 namespace {
 const std::string kLast = "LastLevel";
-const std::string kGuard = "Last On Level Value";
 
+std::string Key(int i) {
+    return "unlock " + std::to_string(i);
+}
 std::vector<std::string> Keys(int n) {
     std::vector<std::string> keys;
-    for (int i = 0; i < n; ++i) keys.push_back("unlock " + std::to_string(i));
+    for (int i = 0; i < n; ++i) keys.push_back(Key(i));
     return keys;
 }
 
-// What the registered test scenes are made of: a level block of `levels` levels, or the menu.
+// What the registered test scenes are made of: a level block, or the menu. As in the game's
+// table, a block's levels take the slots from `firstSlot` on (the slots before repeat its first
+// level), the slot after its last level holds a "last level won" key and the next one the next
+// block's first unlock key, its special unlocker.
 struct SceneSpec {
     int levels = 3;
-    int keys = 4;
+    int keys = 5;
+    int firstSlot = 0;
     bool end = false;
     bool menu = false;
+    std::string special = Key(4);
 };
 
 class ScenceManagerTest : public WorldFixture {
@@ -44,14 +52,15 @@ protected:
     }
     void TearDown() override { SceneManager::ClearRegistry(); }
 
-    // Build index 0 is the menu; the blocks follow in order.
+    // Build index 0 is the menu; the blocks follow in order. Block B's first level takes the slot
+    // that Block A's special unlocker opens.
     void Register(const std::string& name, int buildIndex, SceneSpec def) {
         SceneManager::Register(name, buildIndex, [this, def](Scene& s) { Build(s, def); });
     }
-    void RegisterBlocks(bool secondIsEnd = true) {
-        Register("Menu", 0, {.menu = true});
-        Register("Block A", 1, {});
-        Register("Block B", 2, {.end = secondIsEnd});
+    void RegisterBlocks() {
+        Register("Menu", 0, {.keys = 7, .menu = true});
+        Register("Block A", 1, {.keys = 7});
+        Register("Block B", 2, {.levels = 2, .keys = 7, .firstSlot = 4, .end = true, .special = "Complete"});
     }
 
     void Build(Scene& s, SceneSpec def) {
@@ -60,9 +69,10 @@ protected:
         manager->MainMenu = def.menu;
         manager->RunForLevel = !def.menu;
         manager->End = def.end;
+        manager->SpacialLevelUnlocker = def.special;
         manager->_LevelsUnlockSaveKey = Keys(def.keys);
         manager->_sceneName = {"Block A", "Block B"};
-        manager->maxLevel = 2;
+        manager->maxLevel = 4;
         panel = &s.Create("Loading Panel");
         panel->SetActive(false);
         manager->loadingPanel = panel;
@@ -72,7 +82,8 @@ protected:
         for (int i = 0; i < def.levels; ++i) {
             GameObject& level = s.Create("Level " + std::to_string(i + 1));
             levels.push_back(&level);
-            manager->_Levels.emplace_back(level);
+            for (int slot = 0; slot < (i == 0 ? def.firstSlot + 1 : 1); ++slot)
+                manager->_Levels.emplace_back(level);
         }
     }
 
@@ -88,135 +99,146 @@ protected:
             if (levels[i]->activeSelf()) return static_cast<int>(i);
         return -1;
     }
-    int Flag(int key) const { return Prefs::GetInt("unlock " + std::to_string(key), 0); }
+    static int Flag(int key) { return Prefs::GetInt(Key(key), 0); }
+    static std::string Flags(int keys) {
+        std::string out;
+        for (int k = 0; k < keys; ++k) out += Flag(k) == 1 ? '1' : '0';
+        return out;
+    }
 
     ScenceManager* manager = nullptr;
     GameObject* panel = nullptr;
     std::vector<GameObject*> levels;
 };
 
-TEST_F(ScenceManagerTest, ALevelSceneActivatesTheStoredLevelAndThePastTheEndOneReplaysTheLast) {
+TEST_F(ScenceManagerTest, ALevelSceneActivatesTheStoredLevelClampedToItsOwnSlots) {
     RegisterBlocks();
     struct Case {
+        const char* scene;
         bool stored;
         int value;
-        int active;
+        int active, levelOn;
+        bool warns;
     };
-    for (Case c : {Case{false, 0, 0}, Case{true, 1, 1}, Case{true, 2, 2}, Case{true, 3, 2}, Case{true, 7, 2},
-                   Case{true, -1, 0}}) {
+    const Case cases[] = {
+        {"Block A", false, 0, 0, 0, false},     {"Block A", true, 1, 1, 1, false},
+        {"Block A", true, 2, 2, 2, false},      {"Block A", true, 3, 2, 2, true},
+        {"Block A", true, -1, 0, 0, true},      {"Block A", true, INT_MIN, 0, 0, true},
+        {"Block A", true, INT_MAX, 2, 2, true}, {"Block B", true, 0, 0, 4, false},
+        {"Block B", true, 4, 0, 4, false},      {"Block B", true, 5, 1, 5, false},
+        {"Block B", true, -2, 0, 4, true},
+    };
+    for (const Case& c : cases) {
         if (c.stored)
             Prefs::SetInt(kLast, c.value);
         else
             Prefs::DeleteKey(kLast);
-        Open("Block A");
-        EXPECT_EQ(ActiveLevel(), c.active) << "stored " << c.value;
-        EXPECT_EQ(manager->_levelOn, c.stored ? c.value : 0);
+        log.Clear();
+        Open(c.scene);
+        const std::string what = std::string(c.scene) + ", stored " + std::to_string(c.value);
+        EXPECT_EQ(ActiveLevel(), c.active) << what;
+        EXPECT_EQ(manager->_levelOn, c.levelOn) << what;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "is not a level of this scene"), c.warns) << what;
         int activeCount = 0;
         for (GameObject* l : levels) activeCount += l->activeSelf();
-        EXPECT_EQ(activeCount, 1);
+        EXPECT_EQ(activeCount, 1) << what;
     }
 }
 
-TEST_F(ScenceManagerTest, AWinUnlocksTheNextLevelAndStoresIt) {
+TEST_F(ScenceManagerTest, AWinOpensTheNextLevelAndABlocksLastLevelOpensTheNextBlock) {
     RegisterBlocks();
     struct Case {
         const char* what;
-        int levels, keys, playing;
+        SceneSpec scene;
+        int playing;
         int storedAfter;
-        int unlocked;  // key index set to 1, or -1 for none
-        bool special;
+        const char* flags;  // unlock keys 0.. after the win
     };
     const Case cases[] = {
-        {"first level", 3, 4, 0, 1, 1, false},
-        {"middle level", 3, 4, 1, 2, 2, false},
-        {"last level, one key more than levels", 3, 4, 2, 3, 3, false},
-        {"last level, as many keys as levels", 3, 3, 2, 2, -1, false},
-        {"past the end (replaying the last)", 3, 4, 3, 4, -1, true},
-        {"past the end with fewer keys", 3, 3, 5, 6, -1, true},
+        {"first level", {}, 0, 1, "01000"},
+        {"middle level", {}, 1, 2, "00100"},
+        {"last level: the next block's first", {}, 2, 4, "00011"},
+        {"last level of the last block stays", {.end = true}, 2, 2, "00011"},
+        {"last level, a special key outside the list", {.special = "Level 50"}, 2, 2, "00010"},
+        {"last level, as many keys as levels", {.keys = 3, .special = "Level 50"}, 2, 2, "000"},
     };
     for (const Case& c : cases) {
         Prefs::DeleteAll();
         Prefs::SetInt(kLast, c.playing);
-        Register("Custom", 5, {.levels = c.levels, .keys = c.keys});
+        Register("Custom", 5, c.scene);
         Open("Custom");
         manager->FinishLevel();
         EXPECT_EQ(Prefs::GetInt(kLast, -99), c.storedAfter) << c.what;
         EXPECT_EQ(manager->_levelOn, c.storedAfter) << c.what;
         EXPECT_EQ(manager->last_OnLevel, c.playing) << c.what;
-        for (int k = 0; k < c.keys; ++k)
-            EXPECT_EQ(Flag(k), k == c.unlocked ? 1 : 0) << c.what << ", key " << k;
-        EXPECT_EQ(Prefs::GetInt("Level 50", 0), c.special ? 1 : 0) << c.what;
+        EXPECT_EQ(Flags(c.scene.keys), c.flags) << c.what;
+        EXPECT_EQ(Prefs::GetInt(c.scene.special, 0), c.playing == 2 ? 1 : 0) << c.what;
     }
 }
 
-TEST_F(ScenceManagerTest, TheWinGuardStopsOnlyTheGuardedLevelAboveZero) {
+TEST_F(ScenceManagerTest, AVisitRecordsOneWinAndAStoredGuardBlocksNothing) {
     RegisterBlocks();
-    struct Case {
-        int guard, playing;
-        bool records;
-    };
-    for (Case c :
-         {Case{1, 1, false}, Case{2, 2, false}, Case{0, 0, true}, Case{1, 2, true}, Case{2, 1, true}}) {
-        Prefs::DeleteAll();
-        Prefs::SetInt(kGuard, c.guard);
-        Prefs::SetInt(kLast, c.playing);
-        Open("Block A");
-        manager->FinishLevel();
-        EXPECT_EQ(Prefs::GetInt(kLast, 0), c.records ? c.playing + 1 : c.playing)
-            << c.guard << "/" << c.playing;
-        EXPECT_EQ(Flag(c.playing + 1), c.records ? 1 : 0);
-        EXPECT_EQ(manager->last_OnLevel, c.guard == c.playing && c.guard > 0 ? c.guard : c.playing);
-    }
+    // A guard stored by an older version for the level played must not stop its win.
+    Prefs::SetInt("Last On Level Value", 1);
+    Prefs::SetInt(kLast, 1);
+    Open("Block A");
+    manager->FinishLevel();
+    manager->FinishLevel();
+    EXPECT_EQ(Flags(5), "00100") << "the second report opens nothing more";
+    EXPECT_EQ(Prefs::GetInt(kLast, 0), 2);
 }
 
-TEST_F(ScenceManagerTest, ReplayAfterAWinPlaysTheNextLevelWhoseWinThenRecordsNothing) {
+TEST_F(ScenceManagerTest, ReplayPlaysTheLevelJustWonAndNextThenGoesOn) {
     RegisterBlocks();
     Open("Block A");
     manager->FinishLevel();
     manager->ReloadAfterWin();
-    EXPECT_EQ(Prefs::GetInt(kGuard, 0), 1);
+    EXPECT_EQ(Prefs::GetInt(kLast, -1), 0);
     EXPECT_EQ(StepThroughLoad(), "Block A");
-    EXPECT_EQ(ActiveLevel(), 1);
+    EXPECT_EQ(ActiveLevel(), 0) << "Replay plays the level just won";
 
     manager->FinishLevel();
-    EXPECT_EQ(Prefs::GetInt(kLast, 0), 1);
-    EXPECT_EQ(Flag(2), 0);
     manager->NextLevel();
     EXPECT_EQ(StepThroughLoad(), "Block A");
     EXPECT_EQ(ActiveLevel(), 1);
+    manager->FinishLevel();
+    EXPECT_EQ(Flag(2), 1) << "a win after a replay still opens the level after it";
+    EXPECT_EQ(Prefs::GetInt(kLast, 0), 2);
 }
 
-TEST_F(ScenceManagerTest, MovingOnPastABlockTakesTwoWinsOfItsLastLevelThenLoadsTheNextScene) {
+TEST_F(ScenceManagerTest, OneWinOfABlocksLastLevelMovesOnAndTheLastBlockEndsInTheMenu) {
     RegisterBlocks();
     Prefs::SetInt(kLast, 2);
     Open("Block A");
     manager->FinishLevel();
     manager->NextLevel();
-    EXPECT_EQ(StepThroughLoad(), "Block A") << "the stored index is the list's length, not past it";
-    EXPECT_EQ(ActiveLevel(), 2);
+    EXPECT_EQ(StepThroughLoad(), "Block B");
+    EXPECT_EQ(ActiveLevel(), 0);
+    EXPECT_EQ(manager->_levelOn, 4);
 
     manager->FinishLevel();
-    EXPECT_EQ(Prefs::GetInt("Level 50", 0), 1);
-    EXPECT_EQ(Prefs::GetInt(kLast, 0), 4);
     manager->NextLevel();
     EXPECT_EQ(StepThroughLoad(), "Block B");
-}
-
-TEST_F(ScenceManagerTest, NextLevelPastTheEndOfTheLastSceneDoesNothing) {
-    RegisterBlocks();
-    Prefs::SetInt(kLast, 4);
-    Open("Block B");
+    EXPECT_EQ(ActiveLevel(), 1);
+    manager->FinishLevel();
+    EXPECT_EQ(Prefs::GetInt(kLast, 0), 5) << "the stored level stays on the last level";
+    EXPECT_EQ(Prefs::GetInt("Complete", 0), 1);
+    manager->ReloadAfterWin();
+    EXPECT_EQ(StepThroughLoad(), "Block B");
+    EXPECT_EQ(ActiveLevel(), 1) << "Replay of the very last level";
+    manager->FinishLevel();
     manager->NextLevel();
-    EXPECT_FALSE(manager->isLoading());
-    EXPECT_FALSE(panel->activeSelf());
-    StepSeconds(1.5f);
-    EXPECT_EQ(scene().name(), "Block B");
+    EXPECT_EQ(StepThroughLoad(), "Menu");
+    EXPECT_EQ(Prefs::GetInt(kLast, 0), 5);
 }
 
-TEST_F(ScenceManagerTest, ReloadsKeepTheLevelAndANewTrackClearsTheGeneratorsFlag) {
+TEST_F(ScenceManagerTest, NextWithoutAWinAndTheReloadsKeepTheLevelAndANewTrackClearsTheFlag) {
     RegisterBlocks();
     Prefs::SetInt(kLast, 1);
     Open("Block A");
+    manager->NextLevel();
+    EXPECT_EQ(StepThroughLoad(), "Block A");
+    EXPECT_EQ(ActiveLevel(), 1);
     manager->ReloadGameOverPause();
     EXPECT_EQ(StepThroughLoad(), "Block A");
     EXPECT_EQ(ActiveLevel(), 1);
@@ -233,42 +255,33 @@ TEST_F(ScenceManagerTest, ReloadsKeepTheLevelAndANewTrackClearsTheGeneratorsFlag
     EXPECT_EQ(ActiveLevel(), 1);
 }
 
-TEST_F(ScenceManagerTest, LoadLevelStoresAnUnlockedLevelAndPicksTheSceneOfItsBlock) {
+TEST_F(ScenceManagerTest, LoadLevelStoresTheOpenLevelItNamesAndPicksTheSceneOfItsBlock) {
     RegisterBlocks();
     struct Case {
         int index;
         bool unlocked;
         int storedAfter;
         const char* scene;
+        bool warns;
     };
-    // maxLevel 2: indices 0 and 1 pick the first name, 2 and 3 the second, beyond that the last.
+    // maxLevel 4: indices 0 to 3 pick the first name, 4 to 7 the second, beyond that the last.
     const Case cases[] = {
-        {1, true, 0, "Block A"},  {1, false, 5, "Block A"}, {2, true, 1, "Block B"},
-        {3, false, 5, "Block B"}, {3, true, 2, "Block B"},
+        {0, false, 0, "Block A", false}, {1, true, 1, "Block A", false},  {1, false, 6, "Block A", false},
+        {4, true, 4, "Block B", false},  {5, false, 6, "Block B", false}, {5, true, 5, "Block B", false},
+        {-1, true, 6, "Block A", true},  {99, true, 6, "Block B", true},
     };
     for (const Case& c : cases) {
         Prefs::DeleteAll();
-        Prefs::SetInt(kLast, 5);
-        if (c.unlocked) Prefs::SetInt("unlock " + std::to_string(c.index), 1);
+        Prefs::SetInt(kLast, 6);
+        if (c.unlocked) Prefs::SetInt(Key(c.index), 1);
         Open("Menu");
         log.Clear();
         manager->LoadLevel(c.index);
         EXPECT_EQ(Prefs::GetInt(kLast, -99), c.storedAfter) << c.index;
-        EXPECT_EQ(log.Contains("Set to: " + std::to_string(c.storedAfter)), c.unlocked) << c.index;
+        EXPECT_EQ(log.Contains("Set to: " + std::to_string(c.index)), c.storedAfter == c.index) << c.index;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "is not a level"), c.warns) << c.index;
         EXPECT_EQ(StepThroughLoad(), c.scene) << c.index;
     }
-}
-
-TEST_F(ScenceManagerTest, LoadLevelZeroNeverStoresMinusOne) {
-    RegisterBlocks();
-    Prefs::SetInt(kLast, 1);
-    Prefs::SetInt("unlock 0", 1);
-    Open("Menu");
-    manager->LoadLevel(0);
-    EXPECT_EQ(Prefs::GetInt(kLast, -99), 1);
-    EXPECT_FALSE(log.Contains("Set to:"));
-    EXPECT_EQ(StepThroughLoad(), "Block A");
-    EXPECT_EQ(ActiveLevel(), 1);
 }
 
 TEST_F(ScenceManagerTest, TheLastHalfSecondOfRealTimeShowsOneHundredPercentWhateverTheTimeScale) {
