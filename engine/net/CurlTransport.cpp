@@ -13,13 +13,21 @@ namespace {
 struct Transfer {
     std::uint64_t id = 0;
     CURL* easy = nullptr;
+    std::size_t maxBody = 0;
+    bool bodyTooLarge = false;
     std::string body;
     std::string statusLine;
     char error[CURL_ERROR_SIZE] = {};
 };
 
+// Taking less than was offered makes curl stop the transfer with a write error.
 size_t OnBody(char* data, size_t, size_t size, void* transfer) {
-    static_cast<Transfer*>(transfer)->body.append(data, size);
+    auto* t = static_cast<Transfer*>(transfer);
+    if (t->body.size() + size > t->maxBody) {
+        t->bodyTooLarge = true;
+        return 0;
+    }
+    t->body.append(data, size);
     return size;
 }
 
@@ -56,7 +64,12 @@ WebResponse Conclude(Transfer& t, CURLcode code) {
     WebResponse r;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     r.text = std::move(t.body);
-    if (code != CURLE_OK) {
+    // A declared length over the limit is refused before the body comes.
+    if (t.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        r.result = WebResult::DataProcessingError;
+        r.bodyTooLarge = true;
+        r.error = "the answer's body is larger than " + std::to_string(t.maxBody) + " bytes";
+    } else if (code != CURLE_OK) {
         r.result = Classify(code);
         r.error = t.error[0] ? t.error : curl_easy_strerror(code);
     } else if (r.status < 200 || r.status >= 300) {
@@ -76,6 +89,10 @@ void Configure(Transfer& t, const std::string& url, const NetSettings& s) {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // signals would reach whatever thread they like
+    // Cancelling a transfer leaves a resolver still waiting on DNS to finish alone instead of
+    // joining it, so quitting never waits for a host that does not resolve.
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(s.connectTimeout.count()));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(s.totalTimeout.count()));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -167,6 +184,7 @@ void CurlTransport::Impl::Begin(std::uint64_t id, const std::string& url) {
     auto t = std::make_unique<Transfer>();
     t->id = id;
     t->easy = curl_easy_init();
+    t->maxBody = settings.maxBodyBytes;
     if (!t->easy) {
         Post(id, {WebResult::ConnectionError, 0, "", "could not create a transfer for " + url});
         return;

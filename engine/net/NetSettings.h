@@ -2,6 +2,7 @@
 /// How web requests connect: extra trusted certificates and time-outs. The program reads them
 /// from AppSettings; tests set them directly.
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 struct NetSettings {
@@ -11,6 +12,9 @@ struct NetSettings {
     std::chrono::milliseconds connectTimeout = std::chrono::seconds(10);
     /// For the whole transfer, connecting included.
     std::chrono::milliseconds totalTimeout = std::chrono::seconds(30);
+    /// A body that grows past this stops the transfer: the game asks for small answers, and an
+    /// endless or huge one must not fill the memory or the log.
+    std::size_t maxBodyBytes = 64 * 1024;
 
     /// The CA file from "ca_file"; time-outs at their defaults.
     static NetSettings FromAppSettings();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "engine/net/CurlTransport.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::unique_ptr<NetSystem> NetSystem::Create(NetSettings settings) {
 Async<WebResponse> NetSystem::Get(const std::string& url) {
     const std::uint64_t id = nextId_++;
     Async<WebResponse> result;
-    pending_.emplace(id, result);
+    pending_.emplace(id, Pending{result, url});
     std::string scheme = SchemeOf(url);
     if (scheme == "http" || scheme == "https") {
         transport_->Get(id, url);
@@ -47,6 +48,8 @@ void NetSystem::BeginFrame() {
 void NetSystem::Deliver(WebTransport::Finished& f) {
     auto it = pending_.find(f.id);
     if (it == pending_.end()) return;
-    it->second.Complete(std::move(f.response));
+    if (f.response.bodyTooLarge)
+        Debug::LogWarning("Web request " + it->second.url + " stopped: " + f.response.error);
+    it->second.result.Complete(std::move(f.response));
     pending_.erase(it);
 }

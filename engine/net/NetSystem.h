@@ -21,7 +21,8 @@ public:
     static std::unique_ptr<NetSystem> Create(NetSettings settings = NetSettings::FromAppSettings());
 
     /// Starts a GET; the response comes in a later frame. A URL that is not http or https makes
-    /// no request and fails with a ConnectionError in the next frame.
+    /// no request and fails with a ConnectionError in the next frame. A body past the settings'
+    /// limit stops the transfer with one warning in the log.
     Async<WebResponse> Get(const std::string& url);
     /// Requests sent and not yet delivered.
     std::size_t pendingCount() const { return pending_.size(); }
@@ -32,7 +33,11 @@ private:
     void Deliver(WebTransport::Finished& f);
 
     std::unique_ptr<WebTransport> transport_;
-    std::unordered_map<std::uint64_t, Async<WebResponse>> pending_;
+    struct Pending {
+        Async<WebResponse> result;
+        std::string url;
+    };
+    std::unordered_map<std::uint64_t, Pending> pending_;
     std::vector<WebTransport::Finished> refused_;
     std::uint64_t nextId_ = 1;
 };

@@ -21,6 +21,9 @@ struct WebResponse {
     std::string text;
     /// Why it failed, in words; empty on success.
     std::string error;
+    /// The body passed the size limit and the transfer was stopped (a DataProcessingError);
+    /// `text` holds what came before the limit.
+    bool bodyTooLarge = false;
 
     bool ok() const { return result == WebResult::Success; }
 };

@@ -61,6 +61,19 @@ void TestServer::AddRoutes() {
         res.set_header("Content-Encoding", "gzip");
         res.set_content("this is not gzip", "application/octet-stream");
     });
+    // A body without end, sent in chunks until the client goes away.
+    server_->Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider(
+            "application/json",
+            [](size_t, httplib::DataSink& sink) {
+                static const std::string chunk(16 * 1024, ' ');
+                return sink.write(chunk.data(), chunk.size());
+            },
+            [this](bool) { endlessStopped_ = true; });
+    });
+    server_->Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain");
+    });
     server_->Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
         auto deadline = std::chrono::steady_clock::now() + 20s;
         while (!release_ && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);

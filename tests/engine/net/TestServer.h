@@ -1,7 +1,7 @@
 #pragma once
 // A local HTTP or HTTPS server on 127.0.0.1, on a free port, in its own thread, with the routes
 // the web-request tests need. Its "/slow" route holds each request until Release() or the
-// server's end.
+// server's end; "/endless" streams a body that never ends; "/bytes/N" answers N bytes.
 #include <httplib.h>
 
 #include <atomic>
@@ -26,6 +26,8 @@ public:
     /// Slow requests that have been answered.
     int slowAnswered() const { return slowAnswered_; }
     void Release() { release_ = true; }
+    /// The endless body's stream has ended: the client stopped reading.
+    bool endlessStopped() const { return endlessStopped_; }
 
 private:
     TestServer(std::unique_ptr<httplib::Server> server, std::string scheme);
@@ -37,6 +39,7 @@ private:
     std::atomic<int> requests_{0};
     std::atomic<int> slowAnswered_{0};
     std::atomic<bool> release_{false};
+    std::atomic<bool> endlessStopped_{false};
     std::thread thread_;
 };
 

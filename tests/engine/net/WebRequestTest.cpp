@@ -85,6 +85,30 @@ TEST_F(NetTest, OnlyHttpAndHttpsAreRequestedAndRefusalsStillComeInAFrame) {
     EXPECT_TRUE(Await(WebRequest::Get("HTTP://" + hostPort + "/text")).ok());  // schemes ignore case
 }
 
+// A time answer is well under a kilobyte: bodies past the limit stop their transfer, whether the
+// server says so in advance or streams without end.
+TEST_F(NetTest, ABodyPastTheLimitStopsItsTransferWithOneWarning) {
+    const std::size_t limit = NetSettings{}.maxBodyBytes;
+    WebResponse fits = Await(WebRequest::Get(server.Url("/bytes/" + std::to_string(limit))));
+    EXPECT_TRUE(fits.ok()) << fits.error;
+    EXPECT_EQ(fits.text.size(), limit);
+    EXPECT_TRUE(log.lines().empty());
+
+    for (const std::string& path : {"/bytes/" + std::to_string(limit + 1), std::string("/endless")}) {
+        SCOPED_TRACE(path);
+        log.Clear();
+        WebResponse r = Await(WebRequest::Get(server.Url(path)));
+        EXPECT_EQ(r.result, WebResult::DataProcessingError);
+        EXPECT_TRUE(r.bodyTooLarge);
+        EXPECT_LE(r.text.size(), limit);
+        EXPECT_NE(r.error.find(std::to_string(limit)), std::string::npos) << r.error;
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+        EXPECT_NE(log.lines()[0].text.find(path), std::string::npos) << log.lines()[0].text;
+    }
+    EXPECT_TRUE(WaitReal([&] { return server.endlessStopped(); })) << "the stream went on after the limit";
+}
+
 class NetTimeoutTest : public NetTest {
 protected:
     NetTimeoutTest() { settings.totalTimeout = 200ms; }
