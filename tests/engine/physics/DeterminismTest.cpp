@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "support/Golden.h"
+
 #include "PhysicsFixture.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
@@ -79,5 +81,14 @@ TEST(PhysicsDeterminism, IdenticalRunsGiveIdenticalPositionsBitForBit) {
     // The scene did move: the car drove away from its start.
     EXPECT_GT(std::abs(first[12 * 7 + 2] + 6.0f), 1.0f);
     Debug::SetConsoleEnabled(true);
+}
+
+// The same pile against the figure committed with the tree: a change that moves the simulation,
+// however slightly, fails here until the figure is renewed on purpose.
+TEST(PhysicsDeterminism, ThePileEndsWhereTheCommittedHashSays) {
+    Debug::SetConsoleEnabled(false);
+    const std::vector<float> state = RunPile();
+    Debug::SetConsoleEnabled(true);
+    EXPECT_GOLDEN("physics-pile", Golden::Hash(state.data(), state.size() * sizeof(float)));
 }
 }  // namespace
