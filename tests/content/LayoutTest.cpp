@@ -1,0 +1,197 @@
+// Every screen and panel a player meets, at three window sizes: no two visible controls of
+// different panels overlap, no text runs into another or out of its box, and an open panel
+// leaves nothing under it that the pointer can reach.
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "content/Content.h"
+#include "content/ads/PromoCards.h"
+#include "content/autopilot/FlowPilot.h"
+#include "content/autopilot/RewardPilot.h"
+#include "content/scenes/GarageScene.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AppSettings.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/ads/AdSystem.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiInputSystem.h"
+#include "engine/util/Random.h"
+#include "game/run/GameManager.h"
+#include "support/LayoutCheck.h"
+#include "support/Pointer.h"
+#include "support/Screenshots.h"
+#include "support/WorldFixture.h"
+
+namespace {
+struct WindowSize {
+    int width, height;
+};
+constexpr std::array<WindowSize, 3> kSizes{{{1280, 720}, {1920, 1080}, {1024, 768}}};
+
+void UseWindow(WindowSize size) {
+    Screen::width = size.width;
+    Screen::height = size.height;
+    Canvas::screenSize = {
+        Canvas::kReferenceHeight * static_cast<float>(size.width) / static_cast<float>(size.height),
+        Canvas::kReferenceHeight};
+}
+
+class LayoutTest : public WorldFixture {
+protected:
+    LayoutTest() {
+        Prefs::UseMemory();
+        Prefs::DeleteAll();
+        SceneManager::ClearRegistry();
+        RegisterContent();
+        world.AddSystem(std::make_unique<InputSystem>());
+        world.AddSystem(std::make_unique<UiInputSystem>());
+        world.AddSystem(AudioSystem::CreateHeadless());
+        world.AddSystem(std::make_unique<PhysicsWorld>());
+        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
+        shots.Attach(world);
+        UseWindow(kSizes[0]);
+    }
+    ~LayoutTest() override { UseWindow(kSizes[0]); }
+
+    /// The layout of the screen as it stands, at every window size; a picture at the first.
+    void ExpectClean(const std::string& state) {
+        for (WindowSize size : kSizes) {
+            UseWindow(size);
+            for (const std::string& problem : LayoutCheck(scene()).Problems())
+                ADD_FAILURE() << state << " at " << size.width << "x" << size.height << ": " << problem;
+        }
+        UseWindow(kSizes[0]);
+        shots.Take(world, state);
+    }
+
+    /// An open panel is modal: every control the pointer reaches lies inside `panel`.
+    void ExpectModal(const std::string& state, const char* panel) {
+        GameObject* root = GameObject::Find(panel);
+        ASSERT_NE(root, nullptr) << panel;
+        const LayoutCheck check(scene());
+        for (const LayoutElement& control : check.controls()) {
+            bool inside = false;
+            for (GameObject* g = control.object; g && !inside; g = g->parentObject()) inside = g == root;
+            EXPECT_TRUE(inside || !check.Reachable(control))
+                << state << ": " << PathOf(*control.object) << " is reachable under " << panel;
+        }
+    }
+
+    /// The first level driven by the autopilot to the finish; the result panels are then left to
+    /// the test.
+    void WinTheFirstLevel(float secondsIn = 0.0f, const std::function<void()>& midRun = {}) {
+        Prefs::SetInt("is_player_new_t2", 1);
+        AppSettings::Set("autopilot", "1");
+        FlowPilot::Reset();
+        Random::InitState(7);
+        ASSERT_TRUE(world.LoadSceneNow("Levels 1"));
+        if (midRun) {
+            StepSeconds(secondsIn);
+            midRun();
+        }
+        GameManager* run = FindObjectOfType<GameManager>();
+        ASSERT_NE(run, nullptr);
+        for (int i = 0; i < 60 * 90 && !run->isGameWon && !run->isGameOver; ++i) Step();
+        ASSERT_TRUE(run->isGameWon);
+        for (auto* pilot : FindObjectsOfType<FlowPilot>()) pilot->SetEnabled(false);
+        for (auto* pilot : FindObjectsOfType<RewardPilot>()) pilot->SetEnabled(false);
+        AppSettings::Set("autopilot", "0");
+    }
+
+    void OpenGarage(bool returning) {
+        if (returning) Prefs::SetInt("is_player_new_t2", 1);
+        ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
+        Step(3);
+    }
+
+    Pointer pointer{world};
+    Screenshots shots;
+};
+
+TEST_F(LayoutTest, GarageScreensAndPanels) {
+    OpenGarage(true);
+    ExpectClean("garage");
+
+    struct Panel {
+        const char* state;
+        const char* open;
+        const char* panel;
+        const char* close;
+    };
+    const Panel panels[] = {
+        {"settings-garage", "Garage UI/Main Screen/Settings", "Settings UI", "Card/Close"},
+        {"level-select", "Garage UI/Main Screen/Play", "Level Select", "Back"},
+        {"play-modes", "Garage UI/Main Screen/Unlock Game UI/Modes", "Play Modes", "Back"},
+        {"customization", "Garage UI/Main Screen/Customize", "Customization", "Back"},
+        {"upgrades", "Garage UI/Main Screen/Upgrades", "Car 1 Upgrades", "Back"},
+        {"play-panel", "Garage UI/Main Screen/Cars", "Car Screen", "Back"},
+    };
+    for (const Panel& p : panels) {
+        ASSERT_TRUE(pointer.Press(p.open)) << p.state;
+        Step();
+        ExpectClean(p.state);
+        ExpectModal(p.state, p.panel);
+        GameObject* panel = GameObject::Find(p.panel);
+        ASSERT_NE(panel, nullptr) << p.panel;
+        Transform* close = panel->transform().Find(p.close);
+        ASSERT_NE(close, nullptr) << p.close;
+        ASSERT_TRUE(pointer.Press(*close->gameObject().GetComponent<Button>())) << p.state;
+        Step();
+    }
+}
+
+// A run of the first level with the autopilot at the wheel: the HUD mid-run, the pause panel,
+// then the finish with its panels one after another as the player meets them.
+TEST_F(LayoutTest, RunHudPauseAndTheWinPanels) {
+    WinTheFirstLevel(7.0f, [&] {
+        ExpectClean("run-mid-drift");
+        ASSERT_TRUE(pointer.Press("HUD/Pause Button"));
+        ExpectClean("pause");
+        ExpectModal("pause", "Pause UI");
+        ASSERT_TRUE(pointer.Press("Run Panels/Pause UI/Card/Resume"));
+    });
+    StepSeconds(1.5f);
+    ExpectClean("win-panel");
+    ExpectModal("win-panel", "Game Win UI");
+    ASSERT_TRUE(pointer.Press("Run Panels/Game Win UI/Card/Double Money"));
+    StepSeconds(0.5f);
+    ExpectClean("advert-card");
+    StepSeconds(6.0f);
+    ExpectClean("win-double-money");
+}
+
+// The double money left alone runs out: its marker over the first stage.
+TEST_F(LayoutTest, WinPanelAfterTheTimeOut) {
+    WinTheFirstLevel();
+    StepSeconds(8.0f);
+    ExpectClean("win-time-out");
+}
+
+TEST_F(LayoutTest, GameOverPanel) {
+    Prefs::SetInt("is_player_new_t2", 1);
+    ASSERT_TRUE(world.LoadSceneNow("Levels 1"));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Start"));
+    GameManager* run = FindObjectOfType<GameManager>();
+    ASSERT_NE(run, nullptr);
+    for (int i = 0; i < 60 * 60 && !run->isGameOver; ++i) Step();
+    ASSERT_TRUE(run->isGameOver);
+    StepSeconds(3.0f);
+    ExpectClean("game-over");
+    ExpectModal("game-over", "Game Over UI");
+}
+
+TEST_F(LayoutTest, WelcomeForANewPlayer) {
+    OpenGarage(false);
+    ExpectClean("tutorial-garage");
+    ExpectModal("tutorial-garage", "Menu Tutorial");
+}
+}  // namespace

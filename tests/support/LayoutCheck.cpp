@@ -1,0 +1,166 @@
+#include "support/LayoutCheck.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/gl/Font.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerControl.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiInputSystem.h"
+#include "engine/ui/UiOrder.h"
+
+namespace {
+// Canvas units of slack: anti-aliased edges and rounding never count as an overlap.
+constexpr float kSlack = 1.0f;
+// A backdrop at least this opaque hides what it covers.
+constexpr float kOpaqueEnough = 0.45f;
+
+bool IsControl(const GameObject& g) {
+    if (g.GetComponent<Button>()) return true;
+    if (const auto* s = g.GetComponent<Slider>()) return s->interactable;
+    return g.GetComponent<PointerControl>() != nullptr;
+}
+
+GameObject* ControlOf(GameObject* g) {
+    for (; g; g = g->parentObject())
+        if (IsControl(*g)) return g;
+    return nullptr;
+}
+
+bool IsBackdrop(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return image && image->raycastTarget && image->color.a >= kOpaqueEnough &&
+           !ControlOf(&graphic.gameObject());
+}
+
+GameObject* PanelOf(GameObject* g) {
+    for (GameObject* p = g; p; p = p->parentObject()) {
+        if (p->GetComponent<Canvas>()) return p;
+        for (Graphic* gr : p->GetComponents<Graphic>())
+            if (gr->enabled() && IsBackdrop(*gr)) return p;
+    }
+    return nullptr;
+}
+
+Rect RectOf(const GameObject& g) {
+    const auto* rt = g.GetComponent<RectTransform>();
+    return rt ? rt->rect() : Rect{};
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > kSlack && h > kSlack ? w * h : 0.0f;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+bool IsUnder(const GameObject* g, const GameObject* ancestor) {
+    for (; g; g = g->parentObject())
+        if (g == ancestor) return true;
+    return false;
+}
+
+Font& FontFor(bool bold) {
+    static Font regular(Font::kRegularPath), heavy(Font::kBoldPath);
+    return bold ? heavy : regular;
+}
+
+std::string Describe(const Rect& r) {
+    std::ostringstream out;
+    out << "[" << r.x << "," << r.y << " " << r.width << "x" << r.height << "]";
+    return out.str();
+}
+}  // namespace
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (const GameObject* p = object.parentObject(); p; p = p->parentObject()) path = p->name + "/" + path;
+    return path;
+}
+
+LayoutCheck::LayoutCheck(Scene& scene) : scene_(scene) {
+    const std::vector<Graphic*> order = UiDrawOrder(scene);
+    // A graphic is hidden when a backdrop of another panel, drawn after it, covers it whole.
+    auto hidden = [&](size_t index, const Rect& rect) {
+        GameObject* self = &order[index]->gameObject();
+        for (size_t j = index + 1; j < order.size(); ++j) {
+            const Graphic& over = *order[j];
+            if (!IsBackdrop(over) || IsUnder(self, &over.gameObject())) continue;
+            if (Covers(RectOf(over.gameObject()), rect)) return true;
+        }
+        return false;
+    };
+    std::vector<GameObject*> seenControls;
+    for (size_t i = 0; i < order.size(); ++i) {
+        Graphic& graphic = *order[i];
+        GameObject& object = graphic.gameObject();
+        const Rect rect = RectOf(object);
+        if (graphic.color.a < 0.05f || rect.width <= 0.0f || rect.height <= 0.0f || hidden(i, rect)) continue;
+        if (auto* text = dynamic_cast<Text*>(&graphic)) {
+            if (text->text.empty()) continue;
+            const Rect ink = FontFor(text->bold).Extent(text->text, text->fontSize, rect, text->alignment);
+            texts_.push_back({{&object, rect, PanelOf(object.parentObject())}, ink});
+        }
+        GameObject* control = ControlOf(&object);
+        if (control && std::find(seenControls.begin(), seenControls.end(), control) == seenControls.end()) {
+            seenControls.push_back(control);
+            controls_.push_back({control, RectOf(*control), PanelOf(control->parentObject())});
+        }
+    }
+}
+
+bool LayoutCheck::Reachable(const LayoutElement& control) const {
+    Graphic* hit = UiInputSystem::Raycast(scene_, control.rect.center());
+    return hit && IsUnder(&hit->gameObject(), control.object);
+}
+
+std::vector<std::string> LayoutCheck::Problems() const {
+    std::vector<std::string> out;
+    const Rect screen{0.0f, 0.0f, Canvas::screenSize.x, Canvas::screenSize.y};
+    for (const LayoutElement& c : controls_)
+        if (!Covers(screen, c.rect))
+            out.push_back("control off the screen: " + PathOf(*c.object) + " " + Describe(c.rect));
+    for (const TextBox& t : texts_)
+        if (!Covers(screen, t.ink))
+            out.push_back("text off the screen: " + PathOf(*t.element.object) + " " + Describe(t.ink));
+    for (size_t i = 0; i < controls_.size(); ++i)
+        for (size_t j = i + 1; j < controls_.size(); ++j) {
+            const LayoutElement &a = controls_[i], &b = controls_[j];
+            if (a.panel == b.panel || IsUnder(a.object, b.object) || IsUnder(b.object, a.object)) continue;
+            if (Overlap(a.rect, b.rect) > 0.0f)
+                out.push_back("controls overlap: " + PathOf(*a.object) + " and " + PathOf(*b.object));
+        }
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const TextBox& t = texts_[i];
+        const Rect& box = t.element.rect;
+        // Lines may reach a little above and below a tight box; the ink stays inside it.
+        const float vertical = std::max(2.0f, t.ink.height * 0.2f);
+        if (t.ink.x < box.x - kSlack * 2 || t.ink.x + t.ink.width > box.x + box.width + kSlack * 2 ||
+            t.ink.y < box.y - vertical || t.ink.y + t.ink.height > box.y + box.height + vertical)
+            out.push_back("text runs out of its box: " + PathOf(*t.element.object) + " \"" +
+                          t.element.object->GetComponent<Text>()->text + "\" " + Describe(t.ink) + " in " +
+                          Describe(box));
+        for (size_t j = i + 1; j < texts_.size(); ++j)
+            if (Overlap(t.ink, texts_[j].ink) > 0.0f)
+                out.push_back("texts overlap: " + PathOf(*t.element.object) + " and " +
+                              PathOf(*texts_[j].element.object));
+        GameObject* own = ControlOf(t.element.object);
+        for (const LayoutElement& c : controls_)
+            if (c.object != own && !IsUnder(c.object, t.element.object) && c.panel != t.element.panel &&
+                Overlap(t.ink, c.rect) > 0.0f)
+                out.push_back("text runs into a control: " + PathOf(*t.element.object) + " and " +
+                              PathOf(*c.object));
+    }
+    return out;
+}
