@@ -44,10 +44,10 @@ Button& ItemRow(UiNode& list, const std::string& name, const CustomizationItem& 
         .At({1, 0.5f}, {-12, 0}, {90, kRowHeight}, {1, 0.5f})
         .Label("OWNED", 15, kOwned, TextAnchor::MiddleRight, true);
     node.Child("Name")
-        .At({0, 0.5f}, {20, 7}, {280, 22}, {0, 0.5f})
+        .At({0, 0.5f}, {20, 8}, {280, 22}, {0, 0.5f})
         .Label(name, 18, Color::white, TextAnchor::MiddleLeft, true);
     node.Child("Price")
-        .At({0, 0.5f}, {20, -10}, {280, 16}, {0, 0.5f})
+        .At({0, 0.5f}, {20, -11}, {280, 16}, {0, 0.5f})
         .Label(PriceText(item), 13, Color::Hex(0xb7c2cf), TextAnchor::MiddleLeft);
     for (int i = 0; i < 3; ++i) node.object().GetChild(i)->SetActive(false);
     return button;

@@ -24,7 +24,9 @@ const Color kBarTrack = Color::Hex(0x0d1218);
 const Color kBarFill = Color::Hex(0x4fb3ff);
 const Color kGo = Color::Hex(0x2f9e57);
 const Color kStep = Color::Hex(0x5b6673);
-const Color kBuy = Color::Hex(0x2f6d9e);
+// Dark, so the label reads in the price colours (white, or red when short).
+const Color kBuy = Color::Hex(0x27323f);
+const Color kCars = Color::Hex(0x2f6d9e);
 const Color kMoneyIcon = Color::Hex(0x7ee08a);
 const Color kGemIcon = Color::Hex(0x7fd4ff);
 const Color kGift = Color::Hex(0xc0392b);
@@ -51,7 +53,8 @@ Slider& StatRow(UiNode& card, int row, const char* name) {
 // money icon, money price, "+", gem icon and diamond price at children 0 to 4.
 void BuyPanel(UiNode& page, PlayPanelManager& manager, CarBuySystem& record) {
     UiNode lock = page.Child("Locked").At({0.5f, 0.0f}, {0, 20}, {420, 170}, {0.5f, 0.0f});
-    lock.Box(Color::Hex(0x0c1118, 0.95f), 18.0f);
+    // Opaque: the DRIVE button under it must not show through.
+    lock.Box(Color::Hex(0x0c1118), 18.0f);
     Button& buy =
         lock.Child("Buy").At({0.5f, 0.0f}, {0, 16}, {260, 70}, {0.5f, 0.0f}).ButtonWith("BUY", kBuy, 32);
     UiNode holder = lock.Child("Price").At({0.5f, 1.0f}, {0, -12}, {400, 60}, {0.5f, 1.0f});
@@ -182,7 +185,7 @@ PlayPanelManager& BuildPlayPanel(UiNode& hud, const PlayPanelScene& parts) {
     std::vector<Ref<GameObject>> cars(parts.cars.begin(), parts.cars.end());
     main.Child("Cars")
         .At({1, 0}, {-40, 150}, {300, 64}, {1, 0})
-        .ButtonWith("CARS", kBuy, 30)
+        .ButtonWith("CARS", kCars, 30)
         .onClick.AddListener([m, cars] {
             for (const Ref<GameObject>& car : cars)
                 if (car && car->activeSelf()) return m->TurnOnCarPanel(car->name);

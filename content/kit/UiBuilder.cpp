@@ -32,6 +32,14 @@ UiNode& UiNode::Active(bool active) {
     return *this;
 }
 
+UiNode& UiNode::Modal(int sortingOrder, Color dim) {
+    Fill();
+    // A nested canvas sorts on its own, above the panels of the canvas it sits in.
+    object_->AddComponent<Canvas>().sortingOrder = sortingOrder;
+    Box(dim);
+    return *this;
+}
+
 Text& UiNode::Label(std::string text, float size, Color color, TextAnchor alignment, bool bold) {
     Text& t = object_->AddComponent<Text>();
     t.text = std::move(text);

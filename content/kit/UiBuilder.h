@@ -25,6 +25,9 @@ public:
     /// Fills the parent, inset by `margin` on every side.
     UiNode& Fill(float margin = 0.0f);
     UiNode& Active(bool active);
+    /// Makes this node a full-screen modal layer: drawn above canvases of lower order and
+    /// dimming and blocking everything under it.
+    UiNode& Modal(int sortingOrder, Color dim = Color(0.0f, 0.0f, 0.0f, 0.55f));
 
     Text& Label(std::string text, float size, Color color = Color::white,
                 TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false);

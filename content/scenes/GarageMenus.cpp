@@ -19,6 +19,9 @@ const Color kEntryColor = Color::Hex(0x2b5d8c);
 const Color kLockColor = Color::Hex(0x0c1118, 0.82f);
 const Color kStarColor = Color::Hex(0xf5c518);
 const Color kCardColor = Color::Hex(0x22303f, 0.95f);
+// Dark, so the label reads in the price colours (white, or red when short).
+const Color kBuyColor = Color::Hex(0x27323f);
+const Color kLockText = Color::Hex(0xc8d0da);
 
 Slider& StarBar(UiNode node) {
     node.Box(Color::Hex(0x111820), 6.0f);
@@ -34,7 +37,8 @@ Slider& StarBar(UiNode node) {
 }
 
 // Entry children: 0 the number, 1 the star bar, 2 the lock overlay on top of both.
-void LevelEntry(UiNode& grid, ScenceManager& manager, const LevelSpec& level, Vector2 at) {
+void LevelEntry(UiNode& grid, ScenceManager& manager, const LevelSpec& level, Vector2 at,
+                const Ref<Text>& hint) {
     UiNode entry = grid.Child(level.name).At({0.0f, 1.0f}, at, kEntrySize, {0.0f, 1.0f});
     Button& button = entry.ButtonWith(std::to_string(level.number), kEntryColor, 44);
     entry.object().GetChild(0)->GetComponent<RectTransform>()->Set({0.5f, 1.0f}, {0, -8}, {120, 64},
@@ -42,7 +46,18 @@ void LevelEntry(UiNode& grid, ScenceManager& manager, const LevelSpec& level, Ve
     StarBar(entry.Child("Stars").At({0.5f, 0.0f}, {0, 14}, {110, 18}, {0.5f, 0.0f}));
     UiNode lock = entry.Child("Locked").Fill();
     lock.Box(kLockColor, 14.0f);
-    lock.Child("Lock").Fill().Label("LOCKED", 22, Color::Hex(0xc8d0da), TextAnchor::MiddleCenter, true);
+    // Under the dimmed number, where an open level shows its stars.
+    lock.Child("Lock")
+        .At({0.5f, 0.0f}, {0, 8}, {130, 30}, {0.5f, 0.0f})
+        .Label("LOCKED", 18, kLockText, TextAnchor::MiddleCenter, true);
+    Button& locked = lock.object().AddComponent<Button>();
+    locked.targetGraphic = Ref<Graphic>(lock.object().GetComponent<Image>());
+    locked.onClick.AddListener([hint, text = "Win level " + std::to_string(level.number - 1) +
+                                             " to open level " + std::to_string(level.number)] {
+        if (!hint) return;
+        hint->text = text;
+        hint->gameObject().SetActive(true);
+    });
 
     Ref<ScenceManager> m(&manager);
     const int index = LevelTable::ButtonIndex(level);
@@ -74,12 +89,12 @@ UiNode ModeCard(UiNode& screen, const std::string& name, const std::string& blur
 // The lock overlay: child 0 the buy button (its child 0 the label), child 1 the price holder
 // (child 0, its child 0, then the gem at 0 and the price at 1).
 GameObject& ModeLock(UiNode& card, ScenceManager& manager, const std::string& name) {
-    UiNode lock = card.Child("Locked").Fill();
-    lock.Box(Color::Hex(0x0c1118, 0.88f), 24.0f);
-    Button& buy = lock.Child("Buy")
-                      .At({0.5f, 0.0f}, {0, 36}, {240, 76}, {0.5f, 0.0f})
-                      .ButtonWith("BUY", Color::Hex(0x2f6d9e), 32);
-    UiNode price = lock.Child("Price").At({0.5f, 0.5f}, {0, 10}, {300, 80});
+    // Over the card's lower half only, so the mode's name and blurb stay readable.
+    UiNode lock = card.Child("Locked").At({0.5f, 0.0f}, {0, 0}, {420, 205}, {0.5f, 0.0f});
+    lock.Box(Color::Hex(0x161f2a), 24.0f);
+    Button& buy =
+        lock.Child("Buy").At({0.5f, 0.0f}, {0, 36}, {240, 76}, {0.5f, 0.0f}).ButtonWith("BUY", kBuyColor, 32);
+    UiNode price = lock.Child("Price").At({0.5f, 0.0f}, {0, 120}, {300, 70}, {0.5f, 0.0f});
     UiNode row = price.Child("Row").Fill();
     UiNode tag = row.Child("Tag").Fill();
     tag.Child("Gem").At({0.0f, 0.5f}, {40, 0}, {44, 44}).Box(Color::Hex(0x7fd4ff), 10.0f);
@@ -93,6 +108,11 @@ GameObject& ModeLock(UiNode& card, ScenceManager& manager, const std::string& na
 }  // namespace
 
 void BuildLevelSelect(UiNode& screen, ScenceManager& manager) {
+    // What a press on a locked level says, beside the back button.
+    const Ref<Text> hint(&screen.Child("Locked Hint")
+                              .At({0.5f, 0.0f}, {0, 46}, {760, 40}, {0.5f, 0.0f})
+                              .Label("", 26, kLockText, TextAnchor::MiddleCenter, true));
+    hint->gameObject().SetActive(false);
     float y = -120.0f;
     for (const LevelBlock& block : LevelTable::Blocks()) {
         screen.Child(block.sceneName + " Heading")
@@ -103,7 +123,7 @@ void BuildLevelSelect(UiNode& screen, ScenceManager& manager) {
         for (size_t i = 0; i < block.levels.size(); ++i) {
             const float col = static_cast<float>(i % kColumns), row = static_cast<float>(i / kColumns);
             LevelEntry(grid, manager, block.levels[i],
-                       {col * (kEntrySize.x + kEntryGap.x), -row * (kEntrySize.y + kEntryGap.y)});
+                       {col * (kEntrySize.x + kEntryGap.x), -row * (kEntrySize.y + kEntryGap.y)}, hint);
         }
         const int rows = static_cast<int>((block.levels.size() + kColumns - 1) / kColumns);
         y -= static_cast<float>(rows) * (kEntrySize.y + kEntryGap.y) + 10.0f;

@@ -28,6 +28,8 @@
 
 namespace {
 const Color kPanelColor = Color::Hex(0x141c26, 0.92f);
+// The welcome takes the screen over the garage's panels and the gift.
+constexpr int kWelcomeOrder = 15;
 
 struct Wallets {
     Money* money;
@@ -116,7 +118,7 @@ void Build(Scene& scene) {
         .Label("SIDESLIP", 64, Color::white, TextAnchor::MiddleCenter, true);
     Button& play = main.Child("Play")
                        .At({1, 0}, {-40, 40}, {300, 100}, {1, 0})
-                       .ButtonWith("PLAY", Color::Hex(0x2f9e57), 44);
+                       .ButtonWith("Play", Color::Hex(0x2f9e57), 44);
     // Hidden from a new player until the first level's tutorial is done.
     UiNode unlockGame = main.Child("Unlock Game UI").At({1, 0}, {-360, 40}, {260, 100}, {1, 0});
     Button& modes = unlockGame.Child("Modes").Fill().ButtonWith("MODES", Color::Hex(0x2f6d9e), 38);
@@ -146,12 +148,13 @@ void Build(Scene& scene) {
     BuildPlayPanel(hud, {&main.object(), &levelSelect.object(), cars, clock.carUpgradeSystems, looks.looks,
                          wallets.money, wallets.diamond, &supervisor});
 
-    UiNode welcome = hud.Child("Menu Tutorial").At({0.5f, 0.5f}, {0, 0}, {820, 360});
-    welcome.Box(kPanelColor, 28.0f);
-    welcome.Child("Text")
+    UiNode welcome = hud.Child("Menu Tutorial").Modal(kWelcomeOrder);
+    UiNode card = welcome.Child("Card").At({0.5f, 0.5f}, {0, 0}, {820, 360});
+    card.Box(kPanelColor, 28.0f);
+    card.Child("Text")
         .At({0.5f, 1.0f}, {0, -40}, {740, 180}, {0.5f, 1.0f})
         .Label("Welcome to Sideslip! Press PLAY and take level 1 for a spin: it shows you how to drift.", 32);
-    Button& ok = welcome.Child("OK")
+    Button& ok = card.Child("OK")
                      .At({0.5f, 0.0f}, {0, 40}, {240, 80}, {0.5f, 0.0f})
                      .ButtonWith("OK", Color::Hex(0x2f9e57), 34);
     Ref<GameObject> welcomeObject(&welcome.object());

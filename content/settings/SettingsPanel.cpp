@@ -20,6 +20,8 @@ const Vector2 kOptionSize{96, 46};
 constexpr float kOptionGap = 10.0f;
 constexpr Color kOption = Color::Hex(0x2c3440);
 constexpr Color kCard = Color::Hex(0x111b27);
+// Above the garage's panels and a run's result panels, below the frame-rate reading.
+constexpr int kSettingsOrder = 20;
 // The lowest render scale the screen takes.
 constexpr float kMinRenderScale = 0.25f;
 
@@ -51,14 +53,13 @@ float OptionX(int slot) {
     return kCaptionWidth + static_cast<float>(slot) * (kOptionSize.x + kOptionGap);
 }
 
-// Children: 0 the label, then an icon when `icon` (the arrow schemes), then the selection marker.
+// Children: 0 the label, then an empty slot when `icon` (the arrow schemes keep their marker at
+// child 2), then the selection marker.
 Button& Option(UiNode& row, const std::string& label, int slot, const Ref<SettingsManager>& s, Action action,
                bool icon = false) {
     UiNode node = row.Child(label).At({0, 0.5f}, {OptionX(slot), 0}, kOptionSize, {0, 0.5f});
     Button& button = node.ButtonWith(label, kOption, 20.0f);
-    if (icon)
-        node.Child("Icon").At({0, 0.5f}, {9, 0}, {6, 6}).Box(Color(1, 1, 1, 0.5f), 3.0f).raycastTarget =
-            false;
+    if (icon) node.Child("Icon").Fill();
     UiNode marker = node.Child("Selected").At({0.5f, 0}, {0, 4}, {kOptionSize.x - 28, 5});
     marker.Box(kStar, 2.5f).raycastTarget = false;
     marker.Active(false);
@@ -183,8 +184,7 @@ SettingsPanel BuildSettingsPanel(GameObject& parentObject) {
 
     Button& open =
         parent.Child("Settings").At({0, 0}, {30, 30}, {200, 64}, {0, 0}).ButtonWith("SETTINGS", kNeutral, 26);
-    UiNode panel = parent.Child("Settings UI").Fill();
-    panel.Box(Color(0.0f, 0.0f, 0.0f, 0.5f));
+    UiNode panel = parent.Child("Settings UI").Modal(kSettingsOrder);
     UiNode card = panel.Child("Card").At({0.5f, 0.5f}, {0, 0}, {1220, 580});
     card.Box(kCard, 24.0f);
     card.Child("Title")

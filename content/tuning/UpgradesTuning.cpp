@@ -45,7 +45,8 @@ void Apply(CarUpgradeSystem& system, const CarTuning& car, int carIndex) {
     carIndex = carIndex == 0 ? 0 : 1;
     for (int i = 0; i < kLevels; ++i) {
         auto engine = With<engineLevels>(Base(i, carIndex, kDamagePerPowerLevel));
-        engine.accSpeed = car.acceleration * kAcceleration[i];
+        // A tenth is as fine as the panel's "acc:" text reads; the float product is not.
+        engine.accSpeed = std::round(car.acceleration * kAcceleration[i] * 10.0f) / 10.0f;
         system.EngineLevel.engineLevels.push_back(engine);
 
         auto gearbox = With<transmissionLevels>(Base(i, carIndex, kDamagePerPowerLevel));

@@ -94,6 +94,5 @@ void Window::RefreshSize() {
     if (w <= 0 || h <= 0) return;  // minimised
     Screen::width = w;
     Screen::height = h;
-    Canvas::screenSize = {Canvas::kReferenceHeight * static_cast<float>(w) / static_cast<float>(h),
-                          Canvas::kReferenceHeight};
+    Canvas::screenSize = Canvas::SizeFor(w, h);
 }

@@ -38,7 +38,7 @@ void Deliver(Component& c, const char* what, F&& fn) {
 }  // namespace
 
 Vector2 UiInputSystem::ScreenToCanvas(Vector2 pixels) {
-    float k = Screen::height > 0 ? Canvas::kReferenceHeight / static_cast<float>(Screen::height) : 1.0f;
+    float k = Screen::height > 0 ? Canvas::screenSize.y / static_cast<float>(Screen::height) : 1.0f;
     return pixels * k;
 }
 

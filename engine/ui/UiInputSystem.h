@@ -16,7 +16,7 @@ public:
     void BeginFrame() override;
     void SceneUnloading(Scene&) override { presses_.clear(); }
 
-    /// Window pixels (y up) to canvas units: the canvas is 720 high, its width follows the window.
+    /// Window pixels (y up) to canvas units (Canvas::screenSize spans the window).
     static Vector2 ScreenToCanvas(Vector2 pixels);
     /// The topmost graphic under a canvas point that takes the pointer, or null.
     static Graphic* Raycast(Scene& scene, Vector2 canvasPoint);

@@ -22,6 +22,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiInputSystem.h"
 #include "engine/util/Random.h"
 #include "game/run/GameManager.h"
@@ -39,9 +40,7 @@ constexpr std::array<WindowSize, 3> kSizes{{{1280, 720}, {1920, 1080}, {1024, 76
 void UseWindow(WindowSize size) {
     Screen::width = size.width;
     Screen::height = size.height;
-    Canvas::screenSize = {
-        Canvas::kReferenceHeight * static_cast<float>(size.width) / static_cast<float>(size.height),
-        Canvas::kReferenceHeight};
+    Canvas::screenSize = Canvas::SizeFor(size.width, size.height);
 }
 
 class LayoutTest : public WorldFixture {
@@ -57,6 +56,8 @@ protected:
         world.AddSystem(std::make_unique<PhysicsWorld>());
         world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
         shots.Attach(world);
+        // Frames here are stepped, not timed: a frame-rate reading would show no real rate.
+        if (shots.enabled()) Prefs::SetInt("_show_fps_save", 1);
         UseWindow(kSizes[0]);
     }
     ~LayoutTest() override { UseWindow(kSizes[0]); }
@@ -109,7 +110,7 @@ protected:
     void OpenGarage(bool returning) {
         if (returning) Prefs::SetInt("is_player_new_t2", 1);
         ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
-        Step(3);
+        StepSeconds(0.5f);
     }
 
     Pointer pointer{world};
@@ -187,6 +188,17 @@ TEST_F(LayoutTest, GameOverPanel) {
     StepSeconds(3.0f);
     ExpectClean("game-over");
     ExpectModal("game-over", "Game Over UI");
+}
+
+TEST_F(LayoutTest, ALockedLevelSaysWhatOpensIt) {
+    OpenGarage(true);
+    ASSERT_TRUE(pointer.Press("Garage UI/Main Screen/Play"));
+    EXPECT_FALSE(pointer.Press("Garage UI/Level Select/Levels 1/Level 4"));
+    ASSERT_TRUE(pointer.Press("Garage UI/Level Select/Levels 1/Level 4/Locked"));
+    GameObject* hint = GameObject::Find("Garage UI/Level Select/Locked Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->GetComponent<Text>()->text, "Win level 3 to open level 4");
+    ExpectClean("level-select-locked");
 }
 
 TEST_F(LayoutTest, WelcomeForANewPlayer) {

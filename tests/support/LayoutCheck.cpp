@@ -39,6 +39,13 @@ bool IsBackdrop(const Graphic& graphic) {
            !ControlOf(&graphic.gameObject());
 }
 
+// A backdrop, or any image that nothing shows through.
+bool Hides(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return IsBackdrop(graphic) || (image && image->color.a >= 0.95f && image->fillAmount >= 1.0f &&
+                                   image->fillMethod == FillMethod::None);
+}
+
 GameObject* PanelOf(GameObject* g) {
     for (GameObject* p = g; p; p = p->parentObject()) {
         if (p->GetComponent<Canvas>()) return p;
@@ -91,12 +98,12 @@ std::string PathOf(const GameObject& object) {
 
 LayoutCheck::LayoutCheck(Scene& scene) : scene_(scene) {
     const std::vector<Graphic*> order = UiDrawOrder(scene);
-    // A graphic is hidden when a backdrop of another panel, drawn after it, covers it whole.
+    // A graphic is hidden when a backdrop or an opaque image drawn after it covers it whole.
     auto hidden = [&](size_t index, const Rect& rect) {
         GameObject* self = &order[index]->gameObject();
         for (size_t j = index + 1; j < order.size(); ++j) {
             const Graphic& over = *order[j];
-            if (!IsBackdrop(over) || IsUnder(self, &over.gameObject())) continue;
+            if (!Hides(over) || IsUnder(self, &over.gameObject())) continue;
             if (Covers(RectOf(over.gameObject()), rect)) return true;
         }
         return false;

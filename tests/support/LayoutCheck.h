@@ -2,8 +2,8 @@
 // Reads a scene's UI the way a player sees it and lists what is wrong with the layout: visible
 // controls or texts off the screen, controls of different panels that overlap, texts that run into each other
 // or into another control, and texts that run out of their box. A panel is the nearest backdrop (an Image
-// that takes the pointer and belongs to no control) or canvas above an element; a backdrop drawn later over
-// the whole of an element hides it, which is how a modal panel takes the screen.
+// that takes the pointer and belongs to no control) or canvas above an element; a backdrop or an opaque image drawn
+// later over the whole of an element hides it, which is how a modal panel takes the screen.
 #include <string>
 #include <vector>
 

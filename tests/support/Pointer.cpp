@@ -46,7 +46,7 @@ Vector2 Pointer::CentreOf(const Button& button) {
     const Rect r = rt->rect();
     const Vector2 canvas{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     const float pixelsPerUnit =
-        Screen::height > 0 ? static_cast<float>(Screen::height) / Canvas::kReferenceHeight : 1.0f;
+        Screen::height > 0 ? static_cast<float>(Screen::height) / Canvas::screenSize.y : 1.0f;
     return canvas * pixelsPerUnit;
 }
 

@@ -14,6 +14,7 @@ class Screenshots {
 public:
     /// Adds the renderer to `world` when pictures are asked for.
     void Attach(World& world);
+    bool enabled() const { return renderer_ != nullptr; }
     /// Draws a frame and writes it under the state's name.
     void Take(World& world, const std::string& state);
 

@@ -132,12 +132,8 @@ float Font::Measure(std::string_view line, float size) {
     return pen * size / kBakeEm;
 }
 
-std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect& rect, TextAnchor anchor) {
-    std::vector<TextQuad> quads;
-    if (!ok_ || text.empty() || size <= 0.0f) return quads;
-    float k = size / kBakeEm;
-
-    // Break into lines: explicit breaks, then greedy wrapping at spaces.
+std::vector<std::string_view> Font::BreakLines(std::string_view text, float size, float width) {
+    // Explicit breaks, then greedy wrapping at spaces.
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start <= text.size()) {
@@ -148,7 +144,7 @@ std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect
         for (size_t i = 0; i <= para.size(); ++i) {
             if (i < para.size() && para[i] != ' ') continue;
             if (lastSpace != std::string_view::npos &&
-                Measure(para.substr(lineStart, i - lineStart), size) > rect.width) {
+                Measure(para.substr(lineStart, i - lineStart), size) > width) {
                 lines.push_back(para.substr(lineStart, lastSpace - lineStart));
                 lineStart = lastSpace + 1;
             }
@@ -158,20 +154,54 @@ std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
+    return lines;
+}
 
-    float lineHeight = (ascent_ - descent_ + lineGap_) * k;
-    float block = lineHeight * static_cast<float>(lines.size()) - lineGap_ * k;
-    int column = static_cast<int>(anchor) % 3,
-        row = static_cast<int>(anchor) / 3;  // TextAnchor runs upper-left to lower-right
-    float top = row == 0   ? rect.y + rect.height
-                : row == 1 ? rect.y + (rect.height + block) * 0.5f
-                           : rect.y + block;
-    float baseline = top - ascent_ * k;
+Font::Block Font::PlaceBlock(const std::vector<std::string_view>& lines, float size, const Rect& rect,
+                             TextAnchor anchor) const {
+    const float k = size / kBakeEm;
+    Block b;
+    b.lineHeight = (ascent_ - descent_ + lineGap_) * k;
+    b.height = b.lineHeight * static_cast<float>(lines.size()) - lineGap_ * k;
+    const int row = static_cast<int>(anchor) / 3;  // TextAnchor runs upper-left to lower-right
+    b.top = row == 0   ? rect.y + rect.height
+            : row == 1 ? rect.y + (rect.height + b.height) * 0.5f
+                       : rect.y + b.height;
+    b.baseline = b.top - ascent_ * k;
+    return b;
+}
+
+float Font::LineX(float width, const Rect& rect, TextAnchor anchor) {
+    const int column = static_cast<int>(anchor) % 3;
+    return column == 0   ? rect.x
+           : column == 1 ? rect.x + (rect.width - width) * 0.5f
+                         : rect.x + rect.width - width;
+}
+
+Rect Font::Extent(std::string_view text, float size, const Rect& rect, TextAnchor anchor) {
+    if (!ok_ || text.empty() || size <= 0.0f) return {rect.center().x, rect.center().y, 0.0f, 0.0f};
+    const std::vector<std::string_view> lines = BreakLines(text, size, rect.width);
+    const Block block = PlaceBlock(lines, size, rect, anchor);
+    float minX = rect.x + rect.width, maxX = rect.x;
     for (std::string_view line : lines) {
-        float width = Measure(line, size);
-        float pen = column == 0   ? rect.x
-                    : column == 1 ? rect.x + (rect.width - width) * 0.5f
-                                  : rect.x + rect.width - width;
+        const float width = Measure(line, size);
+        const float x = LineX(width, rect, anchor);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x + width);
+    }
+    if (maxX < minX) minX = maxX = rect.center().x;
+    return {minX, block.top - block.height, maxX - minX, block.height};
+}
+
+std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect& rect, TextAnchor anchor) {
+    std::vector<TextQuad> quads;
+    if (!ok_ || text.empty() || size <= 0.0f) return quads;
+    const float k = size / kBakeEm;
+    const std::vector<std::string_view> lines = BreakLines(text, size, rect.width);
+    const Block block = PlaceBlock(lines, size, rect, anchor);
+    float baseline = block.baseline;
+    for (std::string_view line : lines) {
+        float pen = LineX(Measure(line, size), rect, anchor);
         std::vector<uint32_t> cps = DecodeUtf8(line);
         for (size_t i = 0; i < cps.size(); ++i) {
             const Glyph& g = Get(cps[i]);
@@ -183,7 +213,7 @@ std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect
             pen += g.advance * k;
             if (i + 1 < cps.size()) pen += Kern(cps[i], cps[i + 1]) * k;
         }
-        baseline -= lineHeight;
+        baseline -= block.lineHeight;
     }
     return quads;
 }

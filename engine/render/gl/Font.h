@@ -21,6 +21,10 @@ struct TextQuad {
 
 class Font {
 public:
+    /// The UI's two faces, DejaVu Sans from the system's fonts.
+    static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
     /// Loads the file; a font that fails to load logs once and lays out nothing.
     explicit Font(const std::string& path);
     ~Font();
@@ -31,6 +35,8 @@ public:
     /// Glyph quads for `text` of em size `size` placed in `rect` by `anchor`, wrapping at spaces
     /// when a line would be wider than the rect; '\n' breaks lines.
     std::vector<TextQuad> Layout(std::string_view text, float size, const Rect& rect, TextAnchor anchor);
+    /// The box that `Layout` fills with lines (pen advance wide, ascent to descent high).
+    Rect Extent(std::string_view text, float size, const Rect& rect, TextAnchor anchor);
     /// Width of one line of text at `size`.
     float Measure(std::string_view line, float size);
     /// The atlas, with every glyph added so far uploaded.
@@ -44,6 +50,13 @@ private:
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         bool visible = false;
     };
+    struct Block {
+        float lineHeight = 0.0f, height = 0.0f, top = 0.0f, baseline = 0.0f;
+    };
+    std::vector<std::string_view> BreakLines(std::string_view text, float size, float width);
+    Block PlaceBlock(const std::vector<std::string_view>& lines, float size, const Rect& rect,
+                     TextAnchor anchor) const;
+    static float LineX(float width, const Rect& rect, TextAnchor anchor);
     const Glyph& Get(uint32_t codepoint);
     float Kern(uint32_t a, uint32_t b) const;
     bool Place(int w, int h, int& x, int& y);

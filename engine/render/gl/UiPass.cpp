@@ -12,8 +12,6 @@
 #include "engine/ui/UiOrder.h"
 
 namespace {
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -167,7 +165,7 @@ std::unordered_map<const Graphic*, Color> ButtonTints(Scene& scene) {
 }
 }  // namespace
 
-UiPass::UiPass() : shader_("ui", kVertex, kFragment), regular_(kRegularFont), bold_(kBoldFont) {
+UiPass::UiPass() : shader_("ui", kVertex, kFragment), regular_(Font::kRegularPath), bold_(Font::kBoldPath) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
