@@ -24,10 +24,11 @@ Text& ButtonLabel(Button& button) {
     return *button.gameObject().GetChild(0)->GetComponent<Text>();
 }
 
-// A plate over the whole button with an empty label as its child 0.
+// A plate over the whole button with an empty label as its child 0; opaque, so the stage's own
+// amount does not show through under the marker's word.
 GameObject& Marker(const UiNode& button, const char* name, Color color) {
     UiNode marker = button.Child(name).Fill().Active(false);
-    marker.Box(Color::Hex(0x0d1520, 0.86f), 14.0f);
+    marker.Box(Color::Hex(0x0d1520), 14.0f);
     marker.Child("Label").Fill().Label("", 34, color, TextAnchor::MiddleCenter, true);
     return marker.object();
 }

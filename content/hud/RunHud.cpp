@@ -119,7 +119,9 @@ OnScreenButton& HoldButton(UiNode parent, const std::string& name, const std::st
                            Vector2 position, float size, Color color) {
     UiNode node = parent.Child(name).At(anchor, position, {size, size});
     node.Box(Color(color.r, color.g, color.b, 0.55f), size * 0.5f);
-    node.Child("Label").Fill().Label(label, size * 0.32f, Color::white, TextAnchor::MiddleCenter, true);
+    // Words take a smaller size than symbols and short names, so they stay inside the pad.
+    const float labelSize = size * (label.size() > 3 ? 0.24f : 0.32f);
+    node.Child("Label").Fill().Label(label, labelSize, Color::white, TextAnchor::MiddleCenter, true);
     return node.object().AddComponent<OnScreenButton>();
 }
 

@@ -154,7 +154,8 @@ void PausePanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
 }
 
 void NoAdvertNotice(UiNode& canvas, RunPanels& p) {
-    UiNode notice = canvas.Child("No Advert").At({0.5f, 0}, {0, 230}, {520, 56}, {0.5f, 0}).Active(false);
+    // At the top, clear of every result panel's buttons.
+    UiNode notice = canvas.Child("No Advert").At({0.5f, 1}, {0, -40}, {520, 56}, {0.5f, 1}).Active(false);
     Plate(notice, 28.0f);
     notice.Child("Text").Fill().Label("No advert available right now", 26, Color::white);
     p.noAdvert = &notice.object();

@@ -10,6 +10,7 @@
 #include "content/autopilot/FlowPilot.h"
 #include "content/autopilot/RewardPilot.h"
 #include "content/scenes/GarageScene.h"
+#include "content/scenes/TestDriveScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -199,6 +200,12 @@ TEST_F(LayoutTest, ALockedLevelSaysWhatOpensIt) {
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->GetComponent<Text>()->text, "Win level 3 to open level 4");
     ExpectClean("level-select-locked");
+}
+
+TEST_F(LayoutTest, TestDriveHud) {
+    ASSERT_TRUE(world.LoadSceneNow(kTestDriveScene));
+    StepSeconds(1.0f);
+    ExpectClean("testdrive");
 }
 
 TEST_F(LayoutTest, WelcomeForANewPlayer) {

@@ -162,9 +162,26 @@ TEST_F(UiTest, PointerOverUiFollowsWhereThePressBegan) {
     EXPECT_TRUE(UiInputSystem::IsPointerOverUi(-1));
 }
 
-TEST_F(UiTest, PointerPositionsScaleToTheCanvasHeight) {
-    Screen::width = 2560;
-    Screen::height = 1440;
-    EXPECT_EQ(UiInputSystem::ScreenToCanvas({1280, 1440}), Vector2(640, 720));
+// The canvas keeps the whole 1280x720 layout in view: wide windows widen it, narrow ones make it
+// taller, and the window's corners map to the canvas corners.
+TEST_F(UiTest, TheCanvasFitsEveryWindowShapeAndPointerPositionsFollowIt) {
+    struct Case {
+        int width, height;
+        Vector2 canvas;
+    };
+    for (const Case& c :
+         {Case{1280, 720, {1280, 720}}, Case{2560, 1440, {1280, 720}}, Case{1024, 768, {1280, 960}},
+          Case{2560, 1080, {1280.0f * 2560 / 1080 * 720 / 1280, 720}},
+          Case{720, 1280, {1280, 1280.0f * 1280 / 720}}}) {
+        Screen::width = c.width;
+        Screen::height = c.height;
+        Canvas::screenSize = Canvas::SizeFor(c.width, c.height);
+        EXPECT_NEAR(Canvas::screenSize.x, c.canvas.x, 0.01f) << c.width << "x" << c.height;
+        EXPECT_NEAR(Canvas::screenSize.y, c.canvas.y, 0.01f) << c.width << "x" << c.height;
+        const Vector2 corner =
+            UiInputSystem::ScreenToCanvas({static_cast<float>(c.width), static_cast<float>(c.height)});
+        EXPECT_NEAR(corner.x, c.canvas.x, 0.01f);
+        EXPECT_NEAR(corner.y, c.canvas.y, 0.01f);
+    }
 }
 }  // namespace
