@@ -7,13 +7,27 @@
 #include "game/run/GameManager.h"
 
 namespace {
-// Impact speeds at or below this (in normalised forward speed) do nothing.
+// Impacts at or below this do nothing.
 constexpr float kHardHit = 0.065f;
+// The speed into an object (units a second) at which an impact counts 1.
+constexpr float kImpactReferenceSpeed = 16.0f;
+
+// How hard the car met the object: its speed along the contact normal, over the reference
+// speed, squared, so a hit costs by its energy. A glancing touch at full speed barely counts, a
+// hard head-on hit costs a large share of the health, and walls only hurt from about 4 units a
+// second; the car's own speed scale (its gearbox, its damage, the hand brake) plays no part.
+float Impact(const Collision& collision) {
+    const Vector3 v = collision.relativeVelocity;
+    const float into =
+        collision.contactCount() > 0 ? std::abs(glm::dot(v, collision.GetContact(0).normal)) : glm::length(v);
+    const float ratio = into / kImpactReferenceSpeed;
+    return ratio * ratio;
+}
 }  // namespace
 
 void CarSystem::OnCollisionEnter(const Collision& collision) {
     const GameObject& other = collision.gameObject();
-    const float s = std::abs(lastV);
+    const float s = Impact(collision);
     const bool hard = s > kHardHit;
     const bool wall = other.CompareTag("Side") || other.CompareTag("Damageable");
     const bool spike = other.CompareTag("Spike");

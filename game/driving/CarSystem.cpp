@@ -72,7 +72,6 @@ void CarSystem::FixedUpdate() {
     SkidMarksAndSmoke();
     Boost(dt);
     Tilt(dt);
-    lastV = lastV + (currentCarVelocity - lastV) * 0.95f;
 }
 
 void CarSystem::Movement(float dt) {

@@ -90,7 +90,6 @@ public:
     bool steerRight = false;
     ::CollisonSound CollisonSound;
     ::CrashSystem CrashSystem;
-    float lastV = 0.0f;
     float maxTiltAngle = 10.0f;
     float tiltSpeed = 5.5f;
     float targetTilt = 0.0f;

@@ -43,12 +43,14 @@ protected:
         });
         Steps(1);
     }
-    // A hit as the physics layer reports it, at impact speed `s`.
-    void Hit(const char* tag, float s) {
-        car->lastV = s;
+    // A hit as the physics layer reports it: the car meets the wall at `into` units a second
+    // along the contact normal, while sliding along it as fast.
+    void Hit(const char* tag, float into) {
         Collision c;
         for (auto& w : walls)
             if (w->CompareTag(tag)) c.collider = w;
+        c.relativeVelocity = {into, 0.0f, -into};
+        c.contacts.push_back({Vec3::zero, {0.0f, 0.0f, 1.0f}, -0.01f});
         car->DeliverCollisionEnter(c);
     }
 
@@ -70,7 +72,7 @@ TEST_F(CarHealthTest, AFreshInstallationStartsAtFullHealth) {
 struct HitCase {
     const char* name;
     const char* tag;
-    float speed;
+    float into;
     float healthLost;
     bool sound;
 };
@@ -80,10 +82,11 @@ void PrintTo(const HitCase& c, std::ostream* os) {
 
 class HitTest : public CarHealthTest, public ::testing::WithParamInterface<HitCase> {};
 
-TEST_P(HitTest, CostsDamageFactorTimesImpactSpeed) {
+// With the default factor 7 a hit costs 7 * (into / 16)^2, from about 4 units a second on.
+TEST_P(HitTest, CostsDamageFactorTimesTheImpact) {
     const HitCase& c = GetParam();
     BuildWithHud();
-    Hit(c.tag, c.speed);
+    Hit(c.tag, c.into);
     EXPECT_NEAR(100.0f - car->CrashSystem.health, c.healthLost, 1e-4f);
     // Only a hit that counts writes the stored health.
     EXPECT_NEAR(Prefs::GetFloat("-car1_-health", -1.0f),
@@ -92,12 +95,56 @@ TEST_P(HitTest, CostsDamageFactorTimesImpactSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, HitTest,
-                         ::testing::Values(HitCase{"WallAtTheThreshold", "Side", 0.065f, 0.0f, false},
-                                           HitCase{"WallJustAbove", "Side", 0.07f, 0.49f, true},
-                                           HitCase{"HardObstacle", "Damageable", 0.5f, 3.5f, true},
-                                           HitCase{"SpikeIsSilent", "Spike", 0.1f, 0.7f, false},
-                                           HitCase{"ReversingIntoAWall", "Side", -0.3f, 2.1f, true},
-                                           HitCase{"UntaggedIsHarmless", "Untagged", 0.5f, 0.0f, false}),
+                         ::testing::Values(HitCase{"WallBelowTheThreshold", "Side", 4.0f, 0.0f, false},
+                                           HitCase{"WallJustAbove", "Side", 4.2f, 0.482344f, true},
+                                           HitCase{"HardObstacle", "Damageable", 16.0f, 7.0f, true},
+                                           HitCase{"SpikeIsSilent", "Spike", 8.0f, 1.75f, false},
+                                           HitCase{"ReversingIntoAWall", "Side", -12.0f, 3.9375f, true},
+                                           HitCase{"UntaggedIsHarmless", "Untagged", 16.0f, 0.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ImpactCase {
+    const char* name;
+    float kmh;
+    /// Between the car's path and the wall: 90 is head-on.
+    float angle;
+    float leastLost, mostLost;
+};
+void PrintTo(const ImpactCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ImpactTableTest : public CarHealthTest, public ::testing::WithParamInterface<ImpactCase> {};
+
+// A real car thrown at a real wall: what one hit costs by speed and angle.
+TEST_P(ImpactTableTest, AHitCostsByItsSpeedIntoTheWall) {
+    const ImpactCase& c = GetParam();
+    const float yaw = 90.0f - c.angle;
+    const float rad = glm::radians(yaw);
+    // The car's nearest corner starts a few centimetres short of the wall.
+    const float reach = 1.95f * std::cos(rad) + 0.85f * std::sin(rad);
+    Build({.ground = false}, [&](Scene& s) {
+        Wall(s, "Side", {0.0f, 0.62f, reach + 0.6f}, {60.0f, 2.0f, 1.0f});
+        car->transform().SetEulerAngles({0.0f, yaw, 0.0f});
+    });
+    body->useGravity = false;
+    Steps(1);
+    const float speed = c.kmh / 3.6f;
+    body->SetVelocity(Vector3(std::sin(rad), 0.0f, std::cos(rad)) * speed);
+    Steps(25);
+    const float lost = 100.0f - car->CrashSystem.health;
+    EXPECT_GE(lost, c.leastLost);
+    EXPECT_LE(lost, c.mostLost);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedsAndAngles, ImpactTableTest,
+                         ::testing::Values(ImpactCase{"ParkingBump", 10.0f, 90.0f, 0.0f, 0.0f},
+                                           ImpactCase{"ScrapeAtTopSpeed", 150.0f, 5.0f, 0.0f, 1.0f},
+                                           ImpactCase{"GlancingAtTopSpeed", 150.0f, 15.0f, 1.0f, 5.0f},
+                                           ImpactCase{"CornerAtFortyFive", 100.0f, 45.0f, 7.0f, 14.0f},
+                                           ImpactCase{"HeadOnInTown", 50.0f, 90.0f, 3.0f, 7.0f},
+                                           ImpactCase{"HeadOnFast", 100.0f, 90.0f, 15.0f, 25.0f},
+                                           ImpactCase{"HeadOnAtTopSpeed", 150.0f, 90.0f, 35.0f, 55.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarHealthTest, DrivingIntoAWallCostsHealth) {
@@ -111,16 +158,16 @@ TEST_F(CarHealthTest, DrivingIntoAWallCostsHealth) {
 
 TEST_F(CarHealthTest, ASpikeOpensTheRetryWindowOncePerRetry) {
     BuildWithHud({.ground = false, .supervisor = true});
-    Hit("Spike", 0.2f);
+    Hit("Spike", 8.0f);
     EXPECT_TRUE(supervisor->retrying);
     EXPECT_TRUE(car->wait);
     supervisor->retrying = false;
-    Hit("Spike", 0.2f);
+    Hit("Spike", 8.0f);
     EXPECT_FALSE(supervisor->retrying) << "a second spike while waiting does not reopen the window";
-    EXPECT_NEAR(car->CrashSystem.health, 100.0f - 2.0f * 1.4f, 1e-4f) << "but it still costs damage";
+    EXPECT_NEAR(car->CrashSystem.health, 100.0f - 2.0f * 1.75f, 1e-4f) << "but it still costs damage";
     supervisor->OnRetrySucsess();
     EXPECT_FALSE(car->wait);
-    Hit("Spike", 0.01f);
+    Hit("Spike", 0.5f);
     EXPECT_TRUE(supervisor->retrying) << "after a retry the next spike opens it again, even a gentle one";
 }
 
@@ -144,7 +191,7 @@ TEST_P(WreckTest, AWreckEndsTheRunUnlessTheSceneForgivesIt) {
     panel.SetActive(false);
     if (c.revivePanel) car->CrashSystem.RevivePanel = &panel;
     ASSERT_FLOAT_EQ(car->maxSpeed, 34.5f) << "health 2 starts the car weakened";
-    Hit("Damageable", 0.5f);
+    Hit("Damageable", 16.0f);
     if (c.forgiven) {
         EXPECT_FLOAT_EQ(car->maxSpeed, 100.0f) << "a forgiven wreck gives the power back";
         EXPECT_FLOAT_EQ(car->max, 100.0f);
