@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CarRig.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -22,6 +23,7 @@ protected:
         Build({.supervisor = true}, [this](Scene& s) {
             car->SetEnabled(false);
             car->carRB = body;
+            car->max = car->maxSpeed;  // as the car's start leaves it
             body->useGravity = false;
             for (Text** label : {&earningText, &comboText, &diamondText, &stuntText, &kmhText}) {
                 *label = &s.Create("Label").AddComponent<Text>();
@@ -114,6 +116,38 @@ TEST_F(ActiveCarTest, TheWorkedExamplePaysTwoHundredAndTwoDollarsAndThreeDiamond
     EXPECT_FLOAT_EQ(front->threshold, 50.0f);
     EXPECT_FALSE(comboText->gameObject().activeSelf());
     EXPECT_FALSE(earningText->gameObject().activeSelf());
+}
+
+// A standing drift ticks after a whole second; with a short cancel time the drift ends first.
+TEST_F(ActiveCarTest, ADriftShorterThanATickPaysNothingAndItsTickCarriesIntoTheNext) {
+    BuildFront();
+    AudioSource& finish = scene().Create("Finish").AddComponent<AudioSource>();
+    finish.clip = AudioClip::Create("finish", std::vector<float>(22050, 0.1f), 44100);
+    finish.playOnAwake = false;
+    front->DriftFinishSound = &finish;
+    front->driftCancelTime = 0.2f;
+    const int money0 = money->money_amount();
+    Drift(0.0f);
+    Step(2);
+    car->drifting = false;
+    StepSeconds(0.4f);
+    EXPECT_EQ(money->money_amount(), money0);
+    EXPECT_FALSE(finish.isPlaying()) << "an empty drift ends silently";
+    EXPECT_EQ(front->earning, 0);
+
+    Drift(20.0f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(front->earning, 0) << "the pending tick holds back the fast ones";
+    StepSeconds(0.35f);
+    EXPECT_EQ(front->earning, 1) << "the first drift's tick lands in this one";
+    StepSeconds(0.5f);
+    const int earned = front->earning;
+    EXPECT_GT(earned, 1);
+    car->drifting = false;
+    StepSeconds(0.3f);
+    EXPECT_GE(money->money_amount() - money0, earned) << "the carried dollar is paid with the rest";
+    EXPECT_LE(money->money_amount() - money0, earned + 1) << "only a tick already pending may still land";
+    EXPECT_TRUE(finish.isPlaying());
 }
 
 TEST_F(ActiveCarTest, TheComboStopsAtSixtyFourButEveryCrossingStillPaysADiamond) {

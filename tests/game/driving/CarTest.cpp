@@ -85,6 +85,21 @@ TEST_F(CarTest, NoThrustBeforeTheWheelsTouchGround) {
     EXPECT_EQ(car->MoveForce, Vec3::zero);
 }
 
+// The car reads its wheels every step: once off the ground it coasts, it does not push on
+// through the air as a flag that is never cleared would let it.
+TEST_F(CarTest, LeavingTheGroundEndsTheThrust) {
+    Make(true);
+    car->OnPadel(true);
+    Steps(50);
+    ASSERT_TRUE(car->grounded);
+    car->transform().SetPosition(car->transform().position() + Vector3(0.0f, 20.0f, 0.0f));
+    const float launched = glm::length(car->MoveForce);
+    Steps(10);
+    EXPECT_FALSE(car->grounded);
+    EXPECT_LT(glm::length(car->MoveForce), launched) << "only the drag acts";
+    EXPECT_GT(car->transform().position().y, 15.0f);
+}
+
 TEST_F(CarTest, SwipeSpinsFromTheTakeOffYawAndLandingKeepsIt) {
     GameObject* steer = nullptr;
     Build(true, [&](Scene& s) {
