@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/util/Random.h"
@@ -45,13 +47,25 @@ void LevelGenerator::RestoreLayout() {
         GenerateLayout();
         return;
     }
-    maxTrackCount = Prefs::GetInt(maxTrackSavekey, 1);
+    maxTrackCount = StoredTrackCount();
     Track* first = CreateFirst(b);
     if (!first) return;
     first->levelGenerator = this;
     moneyBagTrack = Random::Range(0, maxTrackCount);
     trackCount += 1;
     first->LoadTrack();
+}
+
+int LevelGenerator::StoredTrackCount() const {
+    const int stored = Prefs::GetInt(maxTrackSavekey, 1);
+    // The level's own range bounds a stored count: a corrupt one must not build for minutes.
+    const int low = std::min(RandMinTrackCount, RandMaxTrackCount);
+    const int high = std::max(RandMinTrackCount, RandMaxTrackCount - 1);
+    const int count = std::clamp(stored, std::max(low, 1), std::max(high, 1));
+    if (count != stored)
+        Debug::LogWarning(fmt::format("Stored piece count {} under {} is outside {}..{}; {} pieces are built",
+                                      stored, maxTrackSavekey, low, high, count));
+    return count;
 }
 
 Track* LevelGenerator::CreateFirst(int index) {

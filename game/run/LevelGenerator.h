@@ -44,5 +44,7 @@ protected:
 private:
     void GenerateLayout();
     void RestoreLayout();
+    /// The stored piece count, clamped to the level's range.
+    int StoredTrackCount() const;
     Track* CreateFirst(int index);
 };

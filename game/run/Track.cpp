@@ -20,7 +20,7 @@ void Track::Start() {
 
 void Track::GnerateNewTrack() {
     const LevelGenerator& g = *levelGenerator;
-    if (PlaceGateIfLast()) return;
+    if (PlaceGateIfLast(false)) return;
     const int chunks = static_cast<int>(g.trackChunk.size());
     int a = Random::Range(0, chunks);
     const size_t names = g.trackNames.size();
@@ -34,11 +34,17 @@ void Track::GnerateNewTrack() {
 
 void Track::LoadTrack() {
     const LevelGenerator& g = *levelGenerator;
-    if (PlaceGateIfLast()) return;
+    if (PlaceGateIfLast(true)) return;
     const std::string key = saveKey + std::to_string(g.trackCount);
-    const int a = Prefs::GetInt(key, -1);
     // A layout stored shorter than this one is completed by generating (and storing) from here.
-    if (!Prefs::HasKey(key) || a < 0 || a >= static_cast<int>(g.trackChunk.size())) {
+    if (!Prefs::HasKey(key)) {
+        GnerateNewTrack();
+        return;
+    }
+    const int a = Prefs::GetInt(key, -1);
+    if (a < 0 || a >= static_cast<int>(g.trackChunk.size())) {
+        Debug::LogWarning("Stored track piece " + std::to_string(a) + " under " + key +
+                          " is not in the chunk table; the track goes on with a new piece");
         GnerateNewTrack();
         return;
     }
@@ -51,12 +57,9 @@ void Track::Continue(int index, bool restoring) {
     if (!restoring) Prefs::SetInt(saveKey + std::to_string(g.trackCount), index);
     if (!next) return;
     next->levelGenerator = &g;
+    const int position = g.trackCount;
     g.OnTrackSet();
-    if (restoring) {
-        RestoreCheckPoints();
-    } else {
-        PlaceCheckPoints();
-    }
+    ShowCheckPoints(position, restoring);
     HideMoneyBags();
     PlaceBagIfDue();
     if (restoring) {
@@ -66,13 +69,13 @@ void Track::Continue(int index, bool restoring) {
     }
 }
 
-bool Track::PlaceGateIfLast() {
+bool Track::PlaceGateIfLast(bool restoring) {
     LevelGenerator& g = *levelGenerator;
     if (g.trackCount < g.maxTrackCount) return false;
     if (g.GameManagertransform && GameManagerPos)
         g.GameManagertransform->SetPositionAndRotation(GameManagerPos->position(),
                                                        GameManagerPos->rotation());
-    RestoreCheckPoints();
+    ShowCheckPoints(g.trackCount, restoring);
     g.OnFinish();
     return true;
 }
@@ -92,37 +95,47 @@ Track* Track::CreateSuccessor(int index) {
     return next;
 }
 
-void Track::PlaceCheckPoints() {
+void Track::ShowCheckPoints(int position, bool restoring) {
+    const std::string first = checkPoint_1SaveKey + std::to_string(position);
+    const std::string second = checkPoint_2SaveKey + std::to_string(position);
+    // A layout stored before the gates were kept per position draws them here and stores them.
+    if (restoring && Prefs::HasKey(first) && Prefs::HasKey(second)) {
+        SetCheckPoints(StoredGate(first), StoredGate(second));
+        return;
+    }
     const int count = static_cast<int>(CheckPoints.size());
-    // The last gate is never drawn by the first two draws.
+    // The last gate is never drawn by the first two draws; a tie takes one of the others.
     const int a = Random::Range(0, count - 1);
     int b = Random::Range(0, count - 1);
-    if (a == b) b = Random::Range(0, count);
-    SetCheckPoints(a, b, true);
+    if (a == b && count > 1) {
+        b = Random::Range(0, count - 1);
+        if (b >= a) ++b;
+    }
+    Prefs::SetInt(first, a);
+    Prefs::SetInt(second, b);
+    SetCheckPoints(a, b);
 }
 
-void Track::RestoreCheckPoints() {
-    SetCheckPoints(Prefs::GetInt(checkPoint_1SaveKey, 0), Prefs::GetInt(checkPoint_2SaveKey, 0), false);
+int Track::StoredGate(const std::string& key) const {
+    const int stored = Prefs::GetInt(key, 0);
+    const int last = std::max(static_cast<int>(CheckPoints.size()) - 1, 0);
+    const int gate = std::clamp(stored, 0, last);
+    if (gate != stored)
+        Debug::LogWarning("Stored gate " + std::to_string(stored) + " under " + key + " is not a gate of " +
+                          gameObject().name + "; gate " + std::to_string(gate) + " is used");
+    return gate;
 }
 
-void Track::SetCheckPoints(int a, int b, bool store) {
+void Track::SetCheckPoints(int a, int b) {
     LevelGenerator& g = *levelGenerator;
     GameManager* supervisor = nullptr;
     if (g.GameManagertransform) supervisor = g.GameManagertransform->gameObject().GetComponent<GameManager>();
     for (int i = 0; i < static_cast<int>(CheckPoints.size()); ++i) {
         GameObject& gate = *CheckPoints[i];
-        gate.SetActive(false);
+        gate.SetActive(i == a || i == b);
         if (CheckPoint* c = gate.GetComponent<CheckPoint>()) c->gameManager = supervisor;
-        if (i == a) {
-            gate.SetActive(true);
-            g.checkPoints.push_back(&gate);
-            if (store) Prefs::SetInt(checkPoint_1SaveKey, a);
-        }
-        if (i == b) {
-            gate.SetActive(true);
-            g.checkPoints.push_back(&gate);
-            if (store) Prefs::SetInt(checkPoint_2SaveKey, b);
-        }
+        // Listed once, so that passing every gate of the layout gives the three stars.
+        if (i == a || i == b) g.checkPoints.push_back(&gate);
     }
 }
 

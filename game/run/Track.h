@@ -1,7 +1,7 @@
 #pragma once
 // A track piece: places its successor at its attachment point (drawn at random or restored from
-// the stored layout), switches on two of its checkpoints, may carry the money bag, and takes the
-// finish gate when it is the last piece.
+// the stored layout), switches on two of its checkpoints (stored per position in the chain), may
+// carry the money bag, and takes the finish gate when it is the last piece.
 #include <string>
 #include <vector>
 
@@ -21,6 +21,7 @@ public:
     /// Where the finish gate goes when this piece is the last.
     Ref<Transform> GameManagerPos;
     std::vector<Ref<GameObject>> CheckPoints;
+    /// Bases of the keys of the two active gates, followed by the piece's position in the chain.
     std::string checkPoint_1SaveKey = "_check_point_1_";
     std::string checkPoint_2SaveKey = "_check_point_2_";
     std::vector<Ref<GameObject>> MoneyBags;
@@ -34,14 +35,16 @@ protected:
     void Start() override;
 
 private:
-    bool PlaceGateIfLast();
+    bool PlaceGateIfLast(bool restoring);
     /// Places the successor made from chunk `index`, counts it, switches on this piece's gates
     /// (drawn, or restored when `restoring`), deals with the bag and lets the successor go on.
     void Continue(int index, bool restoring);
     Track* CreateSuccessor(int index);
-    void PlaceCheckPoints();
-    void RestoreCheckPoints();
-    void SetCheckPoints(int a, int b, bool store);
+    /// Switches on the gates of the piece at `position` (1 for the first): the stored pair when
+    /// restoring and stored, else a new pair, which is stored.
+    void ShowCheckPoints(int position, bool restoring);
+    int StoredGate(const std::string& key) const;
+    void SetCheckPoints(int a, int b);
     void HideMoneyBags();
     /// Places the level's money bag on this piece when the count has reached its draw.
     void PlaceBagIfDue();

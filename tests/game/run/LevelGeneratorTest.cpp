@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <set>
 
 #include "TrackFixture.h"
@@ -57,20 +59,80 @@ TEST_F(LevelGeneratorTest, FreshLevelIsStoredAndReloadRebuildsIt) {
     EXPECT_LT(Quat::Angle(gate->transform().rotation(), last.GameManagerPos->rotation()), 0.01f);
 
     const size_t listed = g.checkPoints.size();
+    EXPECT_EQ(listed, 10u) << "two gates on each piece, the last included, none listed twice";
 
     LevelGenerator& again = Play(777);
     EXPECT_FALSE(again.GenerateEverytime);
     EXPECT_TRUE(again.trackNames.empty());
     EXPECT_EQ(again.checkPoints.size(), listed);
-    const LayoutSnapshot rebuilt = Snapshot();
-    EXPECT_EQ(rebuilt.names, built.names);
-    EXPECT_EQ(rebuilt.positions, built.positions);
-    EXPECT_EQ(rebuilt.headings, built.headings);
-    // Copies of one template share its keys, so each shows the pair its last copy stored.
-    for (size_t i = 0; i < built.names.size(); ++i) {
-        const size_t lastCopy =
-            built.names.rend() - std::find(built.names.rbegin(), built.names.rend(), built.names[i]) - 1;
-        EXPECT_EQ(rebuilt.activeGates[i], built.activeGates[lastCopy]) << "piece " << i;
+    // Copies of one template keep their own gates: they are stored per position in the chain.
+    EXPECT_EQ(Snapshot(), built);
+}
+
+TEST_F(LevelGeneratorTest, ALayoutStoredWithGatesPerTemplateKeepsItsPiecesAndDrawsItsGatesOnce) {
+    Play(1);
+    const LayoutSnapshot built = Snapshot();
+    // What an older version stored: the pieces, and the gates under the template's keys only.
+    for (int n = 1; n <= 5; ++n)
+        for (const std::string& name : kChunks) {
+            Prefs::DeleteKey("_check_point_1_" + name + std::to_string(n));
+            Prefs::DeleteKey("_check_point_2_" + name + std::to_string(n));
+        }
+    Prefs::SetInt("_check_point_1_" + built.names[0], 1);
+
+    Play(5);
+    const LayoutSnapshot drawn = Snapshot();
+    EXPECT_EQ(drawn.names, built.names);
+    EXPECT_EQ(drawn.positions, built.positions);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_TRUE(Prefs::HasKey("_check_point_1_" + built.names[n - 1] + std::to_string(n)))
+            << "piece " << n;
+    Play(6);
+    EXPECT_EQ(Snapshot(), drawn);
+}
+
+TEST_F(LevelGeneratorTest, StoredValuesOutOfRangeAreClampedWithOneWarning) {
+    struct Case {
+        const char* what;
+        std::string key;
+        int value;
+        const char* warning;
+        size_t pieces;
+    };
+    const Case cases[] = {
+        {"piece count 200,000", "maxtrackcountsave", 200000, "Stored piece count 200000", 5},
+        {"piece count at the int maximum", "maxtrackcountsave", INT_MAX, "Stored piece count", 5},
+        {"piece count -3", "maxtrackcountsave", -3, "Stored piece count -3", 5},
+        {"piece count 0", "maxtrackcountsave", 0, "Stored piece count 0", 5},
+        {"first piece -1", "first_track_t1", -1, "Stored first track -1", 5},
+        {"first piece far past the table", "first_track_t1", INT_MAX, "Stored first track", 5},
+        {"successor -2", "_track_piece_save_track12", -2, "Stored track piece -2", 5},
+        {"successor past the table", "_track_piece_save_track12", 4, "Stored track piece 4", 5},
+        {"gate -5", "_check_point_1_Gen B3", -5, "Stored gate -5", 5},
+        {"gate at the int maximum", "_check_point_2_Gen B3", INT_MAX, "Stored gate", 5},
+    };
+    for (const Case& c : cases) {
+        Prefs::DeleteAll();
+        // A stored layout whose third piece is "Gen B" (4 gates), then the bad value.
+        Play(1);
+        Prefs::SetInt("_track_piece_save_track12", 1);
+        Play(1);
+        ASSERT_EQ(Snapshot().names[2], "Gen B");
+        Prefs::SetInt(c.key, c.value);
+        log.Clear();
+        LevelGenerator& g = Play(2);
+        EXPECT_EQ(std::ranges::count_if(log.lines(),
+                                        [&](const LogLine& l) {
+                                            return l.level == LogLevel::Warning &&
+                                                   l.text.find(c.warning) != std::string::npos;
+                                        }),
+                  1)
+            << c.what;
+        EXPECT_EQ(Pieces().size(), c.pieces) << c.what;
+        EXPECT_EQ(g.maxTrackCount, 5) << c.what;
+        std::set<GameObject*> distinct;
+        for (const Ref<GameObject>& gate : g.checkPoints) distinct.insert(gate.get());
+        EXPECT_EQ(distinct.size(), g.checkPoints.size()) << c.what << ": no gate listed twice";
     }
 }
 
@@ -156,7 +218,7 @@ TEST_F(LevelGeneratorTest, PieceCountIsDrawnFromItsRange) {
 
 TEST_F(LevelGeneratorTest, OnFinishSharesThreeStarsAmongTheListedCheckpoints) {
     LevelGenerator& g = Play(5);
-    // Four placing pieces switch on two gates each; the last restores a pair.
+    // Every piece, the last one included, switches on two gates.
     ASSERT_EQ(g.checkPoints.size(), 10u);
     for (const Ref<GameObject>& c : g.checkPoints)
         EXPECT_FLOAT_EQ(c->GetComponent<CheckPoint>()->starAmount, 0.3f);

@@ -110,74 +110,73 @@ TEST_F(TrackTest, RepeatAvoidanceLooksAtTheChunkBelowTheNameCount) {
     }
 }
 
-TEST_F(TrackTest, PlacingPiecesSwitchOnTwoGatesAndStoreThem) {
+TEST_F(TrackTest, EveryPieceSwitchesOnTwoGatesAndStoresThemUnderItsPosition) {
     Register({.name = "Gated", .gates = 5});
     for (int seed = 0; seed < 20; ++seed) {
         Random::InitState(seed);
         LevelGenerator& g = Chain("Gated", 4);
         const std::vector<Track*> pieces = Pieces();
         size_t listed = 0;
-        for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
             std::vector<GameObject*> on;
             for (const Ref<GameObject>& gate : pieces[i]->CheckPoints) {
                 if (gate->activeSelf()) on.push_back(gate.get());
                 EXPECT_EQ(gate->GetComponent<CheckPoint>()->gameManager.get(), supervisor);
             }
-            ASSERT_GE(on.size(), 1u);
-            ASSERT_LE(on.size(), 2u);
-            // The list holds this piece's two entries next, a lone gate twice.
+            ASSERT_EQ(on.size(), 2u) << "seed " << seed << " piece " << i;
+            // The list holds this piece's two gates next.
             EXPECT_EQ(g.checkPoints[listed].get(), on.front());
             EXPECT_EQ(g.checkPoints[listed + 1].get(), on.back());
             listed += 2;
+            const std::string position = std::to_string(i + 1);
+            const int a = Prefs::GetInt("_check_point_1_Gated" + position, -1);
+            const int b = Prefs::GetInt("_check_point_2_Gated" + position, -1);
+            EXPECT_LT(a, 4) << "the first draw never takes the last gate";
+            EXPECT_EQ(pieces[i]->CheckPoints[std::min(a, b)].get(), on.front());
+            EXPECT_EQ(pieces[i]->CheckPoints[std::max(a, b)].get(), on.back());
         }
-        // The first draw never takes the last gate.
-        EXPECT_LT(Prefs::GetInt("_check_point_1_Gated"), 4);
-        EXPECT_EQ(g.checkPoints.size(), 8u);  // three placing pieces and the last one's restored pair
+        EXPECT_EQ(g.checkPoints.size(), 8u);
     }
 }
 
-TEST_F(TrackTest, LastPieceShowsTheStoredPairWithoutStoring) {
+TEST_F(TrackTest, TheLastPieceShowsItsStoredPairWhenRestoringAndStoresANewOneOtherwise) {
     Register({.name = "Closing", .gates = 4});
-    Prefs::SetInt("_check_point_1_Closing", 3);
-    Prefs::SetInt("_check_point_2_Closing", 1);
+    Prefs::SetInt("_check_point_1_Closing1", 3);
+    Prefs::SetInt("_check_point_2_Closing1", 1);
     LevelGenerator& g = LoadIdle({"Closing"});
     g.maxTrackCount = 1;
     Track& only = First(g, "Closing");
-    only.GnerateNewTrack();
+    only.LoadTrack();
     EXPECT_EQ(Snapshot().activeGates[0], (std::vector<int>{1, 3}));
-    EXPECT_EQ(g.checkPoints.size(), 2u);
+    ASSERT_EQ(g.checkPoints.size(), 2u);
     EXPECT_EQ(g.checkPoints[0].get(), only.CheckPoints[1].get());
-    EXPECT_EQ(Prefs::GetInt("_check_point_1_Closing"), 3);
     EXPECT_EQ(gate->transform().position(), only.GameManagerPos->position());
+
+    Prefs::DeleteAll();
+    LevelGenerator& fresh = LoadIdle({"Closing"});
+    fresh.maxTrackCount = 1;
+    First(fresh, "Closing").LoadTrack();
+    EXPECT_EQ(fresh.checkPoints.size(), 2u);
+    EXPECT_TRUE(Prefs::HasKey("_check_point_1_Closing1"));
+    EXPECT_NE(Prefs::GetInt("_check_point_1_Closing1"), Prefs::GetInt("_check_point_2_Closing1"));
 }
 
-TEST_F(TrackTest, LoneGateIsListedTwiceAndCapsTheRun) {
+TEST_F(TrackTest, ALoneGateIsListedOnceSoTheRunCanReachThreeStars) {
     Register({.name = "Lone", .gates = 1});
     LevelGenerator& g = Chain("Lone", 3);
-    ASSERT_EQ(g.checkPoints.size(), 6u);
-    for (size_t i = 0; i < g.checkPoints.size(); i += 2) EXPECT_EQ(g.checkPoints[i], g.checkPoints[i + 1]);
-    // Passing every distinct gate once earns 3 stars over the 6 entries: 1.5 of the 3.
-    EXPECT_FLOAT_EQ(g.checkPoints[0]->GetComponent<CheckPoint>()->starAmount, 0.5f);
+    ASSERT_EQ(g.checkPoints.size(), 3u);
+    EXPECT_FLOAT_EQ(g.checkPoints[0]->GetComponent<CheckPoint>()->starAmount, 1.0f);
 }
 
-TEST_F(TrackTest, SharedKeysRestoreTheLastStoredPairOnEveryPiece) {
+TEST_F(TrackTest, PiecesSharingTheDefaultKeysRebuildTheirOwnGates) {
     RegisterAll({{.name = "Shared A", .gates = 4, .sharedKeys = true},
                  {.name = "Shared B", .gates = 5, .sharedKeys = true}});
     Random::InitState(11);
     LoadLevel({"Shared A", "Shared B"});
-    const int a = Prefs::GetInt("_check_point_1_");
-    const int b = Prefs::GetInt("_check_point_2_");
-
+    const LayoutSnapshot built = Snapshot();
+    Random::InitState(12);
     LoadLevel({"Shared A", "Shared B"});
-    const LayoutSnapshot rebuilt = Snapshot();
-    for (size_t i = 0; i < rebuilt.names.size(); ++i) {
-        std::vector<int> expected;
-        for (int gate : {std::min(a, b), std::max(a, b)})
-            if (gate < static_cast<int>(Pieces()[i]->CheckPoints.size()) &&
-                std::find(expected.begin(), expected.end(), gate) == expected.end())
-                expected.push_back(gate);
-        EXPECT_EQ(rebuilt.activeGates[i], expected) << "piece " << i;
-    }
+    EXPECT_EQ(Snapshot(), built);
 }
 
 TEST_F(TrackTest, StartHidesTheSlotsOfPiecesWithoutTheBag) {
