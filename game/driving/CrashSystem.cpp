@@ -26,7 +26,7 @@ void CrashSystem::LoadHealth() {
 void CrashSystem::Damage(float v) {
     health = Mathf::Clamp(health - damageFactor * v, 0.0f, 100.0f);
     car->SetUpStat();
-    if (RevivePanel && health <= 0.0f && Prefs::GetInt("Unlocked Level 2", 0) == 0) {
+    if (RevivePanel && health <= 0.0f && Prefs::GetInt(levelTwoUnlockKey, 0) == 0) {
         AudioListener::volume = 0.0f;
         Time::timeScale = 0.0f;
         health = 100.0f;

@@ -24,6 +24,8 @@ public:
     std::string saveKey = "-car1_-health";
     /// Set only in scenes that forgive a wreck while the second level is still locked.
     Ref<GameObject> RevivePanel;
+    /// The level progress's unlock flag of the second level: 1 once the first level is won.
+    std::string levelTwoUnlockKey = "Level 2 Unlocked";
     Ref<CarSystem> car;
 
     void Init(CarSystem& owner);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CarRig.h"
+#include "content/levels/LevelTable.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -185,7 +186,8 @@ class WreckTest : public CarHealthTest, public ::testing::WithParamInterface<Wre
 
 TEST_P(WreckTest, AWreckEndsTheRunUnlessTheSceneForgivesIt) {
     const WreckCase& c = GetParam();
-    Prefs::SetInt("Unlocked Level 2", c.levelTwoUnlocked);
+    // The flag the win of the first level writes.
+    Prefs::SetInt(LevelTable::AllLevels()[1]->unlockKey, c.levelTwoUnlocked);
     BuildWithHud({.ground = false, .supervisor = true, .health = 2.0f});
     GameObject& panel = scene().Create("Revive Panel");
     panel.SetActive(false);
