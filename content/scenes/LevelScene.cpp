@@ -26,6 +26,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -40,7 +41,9 @@
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
+#include "game/driving/CameraClearance.h"
 #include "game/driving/CarSystem.h"
+#include "game/driving/ChaseCamera.h"
 #include "game/driving/SimpleCarCamera.h"
 #include "game/menus/AdManager.h"
 #include "game/menus/ScenceManager.h"
@@ -242,7 +245,19 @@ void BuildLightAndCamera(Scene& scene, ActiveCar& front, Transform& driven) {
     main.cullingMask = ~(1 << kTopLayer);
     main.farClipPlane = 700.0f;
     cam.AddComponent<PostEffect>().bloom = true;
-    cam.AddComponent<SimpleCarCamera>().target = &driven;
+    // Two followers, of which the camera setting enables one; the clearance runs after both.
+    SimpleCarCamera& classic = cam.AddComponent<SimpleCarCamera>();
+    classic.target = &driven;
+    ChaseCamera& chase = cam.AddComponent<ChaseCamera>();
+    chase.target = &driven;
+    CameraClearance& clearance = cam.AddComponent<CameraClearance>();
+    clearance.target = &driven;
+    clearance.occluders = Physics::DefaultRaycastLayers & ~((1 << kCarLayer) | (1 << kTopLayer));
+    for (GameObject* g : scene.AllObjects())
+        if (auto* settings = g->GetComponent<SettingsManager>()) {
+            settings->CameraSettings.ChaseCamera = &chase;
+            settings->CameraSettings.ClassicCamera = &classic;
+        }
 
     GameObject& overlay = scene.Create("Visuals Camera", &cam.transform());
     Camera& top = overlay.AddComponent<Camera>();

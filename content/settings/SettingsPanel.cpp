@@ -115,6 +115,11 @@ void LeftColumn(UiNode& card, SettingsManager& settings) {
     // The manager binds these two itself when it starts.
     settings.ShowFpsSettings.ShowFpsBtn = &Option(showFps, "Show", 0, s, nullptr);
     settings.ShowFpsSettings.DontShowFpsBtn = &Option(showFps, "Hide", 1, s, nullptr);
+
+    UiNode camera = Row(column, "Camera", 5);
+    settings.CameraSettings.Chase = &Option(camera, "Chase", 0, s, &SettingsManager::ChangeToChaseCamera);
+    settings.CameraSettings.Classic =
+        &Option(camera, "Classic", 1, s, &SettingsManager::ChangeToClassicCamera);
 }
 
 void RightColumn(UiNode& card, SettingsManager& settings) {

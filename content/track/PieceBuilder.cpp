@@ -219,7 +219,8 @@ void AddScenery(GameObject& root, const PiecePath& path) {
     random.maxToEnable = T::kSceneryMax;
     for (int i = 0; i < T::kSceneryItems; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
-        const float lateral = side * (W + D + 3.0f + 2.0f * static_cast<float>(i % 3));
+        // Clear of the road by more than a camera's reach, so no follower ends up inside a tree.
+        const float lateral = side * (W + D + 8.0f + 3.0f * static_cast<float>(i % 3));
         const float along = path.length() * (static_cast<float>(i) + 0.5f) / T::kSceneryItems;
         const bool tree = i % 3 != 2;
         GameObject& item = PlaceOnLine(scenery, tree ? "Tree" : "Rock", path, along, lateral);

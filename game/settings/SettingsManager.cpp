@@ -17,6 +17,7 @@ void SettingsManager::Start() {
     ConBrSettings.LoadSaves();
     ShadowQualitySettings.LoadSaves();
     ShowFpsSettings.LoadSaves();
+    CameraSettings.LoadSaves();
     BindFpsButtons();
 
     // Automated lists are collected from the scene's tagged objects (a level's track is built by
@@ -116,4 +117,12 @@ void SettingsManager::ChangePixle(float scale) {
 }
 void SettingsManager::SetPixle() {
     PixleSettings.AdjustResolutionSet();
+}
+
+void SettingsManager::ChangeToChaseCamera() {
+    CameraSettings.ChangeToChase();
+}
+
+void SettingsManager::ChangeToClassicCamera() {
+    CameraSettings.ChangeToClassic();
 }

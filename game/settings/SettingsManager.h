@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "game/settings/BlackEffectSettings.h"
 #include "game/settings/BloomSettings.h"
+#include "game/settings/CameraSettings.h"
 #include "game/settings/ConBrSettings.h"
 #include "game/settings/ControlSettings.h"
 #include "game/settings/FpsSettings.h"
@@ -29,6 +30,7 @@ public:
     ::ObstacleShadow ObstacleShadow;
     ::RailingShadow RailingShadow;
     ::ShowFpsSettings ShowFpsSettings;
+    ::CameraSettings CameraSettings;
 
     void ChnageToSteer();
     void ChangeToSmoothArrow();
@@ -54,6 +56,8 @@ public:
     void OffRailingShadow();
     void ShowFps();
     void DontShowFps();
+    void ChangeToChaseCamera();
+    void ChangeToClassicCamera();
     /// The render-scale slider moved.
     void ChangePixle(float scale);
     /// The render scale's apply button.

@@ -4,12 +4,16 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "game/driving/CamFollow.h"
 #include "game/driving/CamRotation.h"
+#include "game/driving/CameraClearance.h"
 #include "game/driving/CameraController.h"
+#include "game/driving/ChaseCamera.h"
 #include "game/driving/SimpleCarCamera.h"
 #include "support/WorldFixture.h"
 
@@ -142,5 +146,53 @@ TEST_F(CameraTest, CamRotationTurnsWithAHorizontalDrag) {
     const float y = t.eulerAngles().y;
     Step();
     EXPECT_EQ(t.eulerAngles().y, y) << "no turn without the button held";
+}
+// The chase camera swings round behind the car's nose whichever way the car turns.
+TEST_F(CameraTest, ChaseCameraSitsBehindTheCarWhicheverWayItHeads) {
+    for (float yaw : {0.0f, 90.0f, 200.0f}) {
+        auto& cam = Follower<ChaseCamera>({0.0f, 3.0f, 0.0f});
+        cam.target = target;
+        StepSeconds(1.0f);
+        target->SetRotation(Quat::Euler({0.0f, yaw, 0.0f}));
+        StepSeconds(4.0f);
+        const Vector3 behind = target->position() - target->forward() * cam.distance + Vec3::up * cam.height;
+        EXPECT_NEAR(glm::distance(cam.transform().position(), behind), 0.0f, 0.05f) << "yaw " << yaw;
+        EXPECT_GT(glm::dot(cam.transform().forward(), target->forward()), 0.9f) << "yaw " << yaw;
+    }
+}
+
+TEST_F(CameraTest, ChaseCameraPullsBackAndWidensItsViewWithSpeed) {
+    auto& cam = Follower<ChaseCamera>({0.0f, 3.0f, 0.0f});
+    Camera& lens = cam.gameObject().AddComponent<Camera>();
+    cam.target = target;
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(lens.fieldOfView, cam.fieldOfView);
+    for (int i = 0; i < 120; ++i) {
+        body->SetVelocity(target->forward() * cam.fastSpeed);
+        Step();
+    }
+    Vector3 gap = target->position() - cam.transform().position();
+    gap.y = 0.0f;
+    EXPECT_NEAR(glm::length(gap), cam.distance + cam.speedPullBack, 0.5f);
+    EXPECT_FLOAT_EQ(lens.fieldOfView, cam.fastFieldOfView);
+    cam.SetEnabled(false);
+    EXPECT_FLOAT_EQ(lens.fieldOfView, cam.fieldOfView) << "the classic camera gets the resting view back";
+}
+
+TEST_F(CameraTest, ClearancePullsTheCameraInFrontOfAWallBetweenItAndTheCar) {
+    auto& cam = Follower<ChaseCamera>({0.0f, 3.0f, 0.0f});
+    cam.target = target;
+    auto& clearance = cam.gameObject().AddComponent<CameraClearance>();
+    clearance.target = target;
+    StepSeconds(2.0f);
+    const float free = glm::distance(cam.transform().position(), target->position());
+    GameObject& wall = scene().Create("Wall");
+    wall.transform().SetPosition(target->position() - Vector3(0.0f, 0.0f, 3.0f));
+    wall.AddComponent<BoxCollider>().size = {10.0f, 10.0f, 0.5f};
+    Step(2);
+    const Vector3 at = cam.transform().position();
+    EXPECT_GT(at.z, wall.transform().position().z + 0.25f)
+        << "the camera stays on the car's side of the wall";
+    EXPECT_LT(glm::distance(at, target->position()), free);
 }
 }  // namespace
