@@ -66,10 +66,10 @@ void DriftLabels(UiNode& canvas, RunHud& hud) {
                               .At({0.5f, 1}, {0, -130}, {400, 64}, {0.5f, 1})
                               .Label("+$0", 52, kMoney, TextAnchor::MiddleCenter, true));
     hud.combo = &Hidden(canvas.Child("Combo Text")
-                            .At({0.5f, 1}, {0, -188}, {200, 44}, {0.5f, 1})
+                            .At({0.5f, 1}, {0, -196}, {200, 44}, {0.5f, 1})
                             .Label("x1", 36, kStar, TextAnchor::MiddleCenter, true));
     hud.driftDiamonds = &Hidden(canvas.Child("Drift Diamond Text")
-                                    .At({0.5f, 1}, {150, -188}, {120, 44}, {0.5f, 1})
+                                    .At({0.5f, 1}, {150, -196}, {120, 44}, {0.5f, 1})
                                     .Label("+1", 32, kDiamond, TextAnchor::MiddleLeft, true));
     UiNode stunt = canvas.Child("Stunt Text").At({0.5f, 0.5f}, {0, 150}, {360, 60});
     hud.stunt = &Hidden(stunt.Label("+$0", 46, Color::Hex(0xff9df0), TextAnchor::MiddleCenter, true));

@@ -158,7 +158,14 @@ TEST_F(LayoutTest, RunHudPauseAndTheWinPanels) {
         ASSERT_TRUE(pointer.Press("HUD/Pause Button"));
         ExpectClean("pause");
         ExpectModal("pause", "Pause UI");
+        ASSERT_TRUE(pointer.Press("Run Panels/Pause UI/Settings"));
+        ExpectClean("settings-pause");
+        ExpectModal("settings-pause", "Settings UI");
+        ASSERT_TRUE(pointer.Press("Run Panels/Pause UI/Settings UI/Card/Display/Camera/Classic"));
+        ASSERT_TRUE(pointer.Press("Run Panels/Pause UI/Settings UI/Card/Close"));
         ASSERT_TRUE(pointer.Press("Run Panels/Pause UI/Card/Resume"));
+        StepSeconds(3.0f);
+        ExpectClean("run-classic-camera");
     });
     StepSeconds(1.5f);
     ExpectClean("win-panel");
