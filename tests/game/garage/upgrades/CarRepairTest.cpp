@@ -90,6 +90,8 @@ TEST_F(CarRepairTest, TheDiamondSkipEndsARepairAtTheNextStep) {
 TEST_F(CarRepairTest, ARepairShorterThanAMinuteCompletes) {
     Prefs::SetFloat("-car1_-health", 98.4f);
     Prefs::SetInt("_money_amount_t1", 1000);
+    // A returning player: a new one first meets the welcome, which holds the screen.
+    Prefs::SetInt("is_player_new_t2", 1);
     OpenAnsweredGarage();
     CarUpgradeSystem& car = coordinator();
     ASSERT_LT(car.CarHealthFixSystem.timeRequired, 1.0f);
