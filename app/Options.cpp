@@ -40,7 +40,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_flag("--headless", o.headless, "No window, no audio device; run as fast as possible");
     app.add_option("--scene", o.scene, "Start in that scene (default: the garage)");
     app.add_flag("--autopilot", o.autopilot, "The autopilot drives in level scenes");
-    app.add_option("--seconds", o.seconds, "Stop after that many seconds of frames (a paused game still stops)");
+    app.add_option("--seconds", o.seconds,
+                   "Stop after that many seconds of frames (a paused game still stops)");
     app.add_option("--frames", o.frames, "Stop after that many frames");
     app.add_option("--seed", o.seed, "Seed of the game's random numbers");
     app.add_option("--data-dir", o.dataDir, "Where the player's stored settings live");

@@ -36,8 +36,9 @@ nlohmann::ordered_json ToJson(const RunSummary& s) {
         {"game_seconds", s.gameSeconds},
         {"wall_seconds", s.wallSeconds},
         {"peak_rss_mb", PeakRssMb()},
-        {"balances", {{"money", s.money}, {"diamonds", s.diamonds}}},
     };
+    if (s.startupMs >= 0.0) j["startup_ms"] = std::round(s.startupMs * 10.0) / 10.0;
+    j["balances"] = {{"money", s.money}, {"diamonds", s.diamonds}};
     if (s.runs.is_array() && !s.runs.empty()) j["runs"] = s.runs;
     return j;
 }

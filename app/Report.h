@@ -14,6 +14,8 @@ struct RunSummary {
     double wallSeconds = 0.0;
     int money = 0;
     int diamonds = 0;
+    /// From the process start to the first frame on screen; negative: no frame was shown.
+    double startupMs = -1.0;
     nlohmann::ordered_json runs;  // filled by the scene flow; left out when empty
 };
 

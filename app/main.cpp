@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/platform/StartupClock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/util/Random.h"
 
@@ -44,6 +45,7 @@ int RunGame(const Options& o) {
         summary.frames = Time::frameCount;
         summary.fixedSteps = world.fixedStepCount();
         summary.gameSeconds = Time::time;
+        summary.startupMs = StartupClock::firstFrameMs();
         for (const RunRecord& run : RunLog::Finished()) summary.runs.push_back(ToJson(run));
     }
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -2,24 +2,17 @@
 // autopilot, headless, as a multiple of real time.
 #include <benchmark/benchmark.h>
 
-#include "content/Content.h"
+#include "HeadlessGame.h"
 #include "content/Layers.h"
-#include "content/ads/PromoCards.h"
-#include "content/autopilot/FlowPilot.h"
 #include "content/track/TrackPieces.h"
 #include "content/tuning/TrackTuning.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppSettings.h"
-#include "engine/platform/ads/AdSystem.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/UiInputSystem.h"
 #include "engine/util/Random.h"
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
@@ -76,23 +69,13 @@ BENCHMARK(BM_TrackGeneration)
 // The first level of "Levels 1" from a fresh profile: load, settle, drive to the finish gate.
 // "x_realtime" is game seconds played per wall second.
 void BM_AutopilotRun(benchmark::State& state) {
-    Debug::SetConsoleEnabled(false);
-    AppSettings::Set("autopilot", "1");
-    SceneManager::ClearRegistry();
-    RegisterContent();
+    PrepareHeadlessGame();
     double gameSeconds = 0.0;
     int won = 0;
     for (auto _ : state) {
-        Prefs::UseMemory();
-        Prefs::DeleteAll();
-        FlowPilot::Reset();
-        Random::InitState(7);
+        ResetProfile(7);
         World world;
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<UiInputSystem>());
-        world.AddSystem(AudioSystem::CreateHeadless());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
-        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
+        InstallHeadlessSystems(world);
         world.LoadSceneNow("Levels 1");
         const GameManager* run = nullptr;
         for (int frame = 0; frame < 90 * 60; ++frame) {

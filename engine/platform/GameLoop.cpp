@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StartupClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/RenderSystem.h"
 
@@ -34,7 +35,10 @@ struct StopRule {
 };
 
 int RunHeadless(World& world, const LoopOptions& options) {
-    for (StopRule stop{options}; !stop.Reached(); ++stop.frames) world.Frame(kHeadlessFrame);
+    for (StopRule stop{options}; !stop.Reached(); ++stop.frames) {
+        world.Frame(kHeadlessFrame);
+        StartupClock::MarkFirstFrame();
+    }
     if (!options.screenshot.empty() && !SaveOffscreenScreenshot(world, options.screenshot))
         return kExitScreenshotFailed;
     return 0;
@@ -58,6 +62,7 @@ int RunWindowed(World& world, const LoopOptions& options) {
         last = start;
         world.Frame(std::clamp(dt, 0.0f, kLongestFrame));
         window->Swap();
+        StartupClock::MarkFirstFrame();
         if (Screen::targetFrameRate > 0)
             std::this_thread::sleep_until(start +
                                           std::chrono::duration_cast<Clock::duration>(

@@ -1,5 +1,5 @@
-// The frame loop's stop rules, the headless screenshot, and the one message when no window
-// can be opened.
+// The frame loop's stop rules, the start-up time of its first frame, the headless screenshot, and the one
+// message when no window can be opened.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StartupClock.h"
 #include "engine/render/Camera.h"
 #include "support/WorldFixture.h"
 
@@ -58,6 +59,18 @@ TEST_F(GameLoopTest, HeadlessRunsStopAfterFramesSecondsOrQuit) {
         EXPECT_EQ(counter->updates, c.expected);
     }
     EXPECT_NEAR(Time::deltaTime, 1.0f / 60.0f, 1e-7f);
+}
+
+TEST_F(GameLoopTest, TheFirstFrameIsTimedFromTheProcessStartOnce) {
+    LoopOptions o;
+    o.headless = true;
+    o.frames = 2;
+    EXPECT_EQ(RunLoop(world, o), 0);
+    const double first = StartupClock::firstFrameMs();
+    EXPECT_GT(first, 0.0);
+    EXPECT_LE(first, StartupClock::MillisecondsSinceProcessStart());
+    EXPECT_EQ(RunLoop(world, o), 0);
+    EXPECT_EQ(StartupClock::firstFrameMs(), first);
 }
 
 TEST_F(GameLoopTest, HeadlessScreenshotIsWrittenAtScreenSize) {
