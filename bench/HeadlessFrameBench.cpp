@@ -8,6 +8,7 @@
 #include "content/levels/LevelTable.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "game/run/GameManager.h"
 
@@ -49,6 +50,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetComplexityN(pieces);
+    state.counters["behaviours"] = world.behaviourCount();
+    state.counters["colliders"] = world.GetSystem<PhysicsWorld>()->colliderCount();
 }
 BENCHMARK(BM_HeadlessFrame)->Arg(5)->Arg(80)->Arg(320)->Unit(benchmark::kMicrosecond)->Complexity();
 }  // namespace

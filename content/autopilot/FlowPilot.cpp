@@ -102,8 +102,8 @@ void FlowPilot::FollowRun(double now) {
         ++runsFinished_;
         Debug::Log("Autopilot: run " + std::to_string(runsFinished_) + (run->isGameWon ? " won" : " lost"));
     }
-    const RewardPilot* rewards = FindObjectOfType<RewardPilot>();
-    if (pressed_ || now < resultAt_ || (rewards && rewards->busy())) return;
+    if (!rewards_) rewards_ = FindObjectOfType<RewardPilot>();
+    if (pressed_ || now < resultAt_ || (rewards_ && rewards_->busy())) return;
     pressed_ = true;
     const int wanted = RunsWanted();
     if (wanted > 0 && runsFinished_ >= wanted) {

@@ -10,6 +10,7 @@
 
 class Button;
 class GameManager;
+class RewardPilot;
 class ScenceManager;
 
 class FlowPilot : public Behaviour {
@@ -49,6 +50,8 @@ private:
     double resultAt_ = -1.0;
     bool pressed_ = false;
     Ref<GameManager> supervisor_;
+    /// The reward panels' pilot, looked up once it is there (it may come after the run ends).
+    Ref<RewardPilot> rewards_;
 
     static inline int runsFinished_ = 0;
     static inline bool finished_ = false;

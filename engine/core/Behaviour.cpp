@@ -2,6 +2,18 @@
 
 #include "engine/core/World.h"
 
+void Behaviour::FixedUpdate() {
+    if (World* w = World::current()) w->DropCallback(*this, World::kFixedUpdate);
+}
+
+void Behaviour::Update() {
+    if (World* w = World::current()) w->DropCallback(*this, World::kUpdate);
+}
+
+void Behaviour::LateUpdate() {
+    if (World* w = World::current()) w->DropCallback(*this, World::kLateUpdate);
+}
+
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     World* w = World::current();
     return w ? w->StartRoutine(this, std::move(routine)) : RoutineHandle{};

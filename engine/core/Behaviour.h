@@ -29,9 +29,11 @@ protected:
     friend class World;
     /// Once, before the first FixedUpdate or Update, for a behaviour that is enabled and active.
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults tell the world that the class has nothing to do there, and it stops
+    // calling them: an override never calls these base versions.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnApplicationFocus(bool) {}

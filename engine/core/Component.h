@@ -19,6 +19,9 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
 
+    /// The id of the component's class (ComponentTypes); -1 when it was not added by type.
+    int typeId() const { return typeId_; }
+
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -38,7 +41,10 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class Scene;
     GameObject* owner_ = nullptr;
+    int typeId_ = -1;
+    int typeSlot_ = -1;  // index in the scene's list of its class
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;

@@ -22,7 +22,9 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    if (auto* t = dynamic_cast<Transform*>(&ref); t && !transform_) transform_ = t;
+    if (!transform_)
+        if (auto* t = ComponentCast<Transform>::From(&ref)) transform_ = t;
+    scene_->Index(ref);
     if (World* w = World::current()) w->ComponentAttached(ref);
 }
 

@@ -35,7 +35,32 @@ std::vector<GameObject*> Scene::AllObjects() const {
     return out;
 }
 
+const std::vector<Component*>& Scene::ComponentsOfType(int typeId) const {
+    static const std::vector<Component*> none;
+    return typeId >= 0 && typeId < typeCount() ? byType_[typeId] : none;
+}
+
+void Scene::Index(Component& c) {
+    if (c.typeId_ < 0) return;
+    if (c.typeId_ >= typeCount()) byType_.resize(c.typeId_ + 1);
+    auto& list = byType_[c.typeId_];
+    c.typeSlot_ = static_cast<int>(list.size());
+    list.push_back(&c);
+}
+
+void Scene::Unindex(Component& c) {
+    if (c.typeId_ < 0 || c.typeId_ >= typeCount()) return;
+    auto& list = byType_[c.typeId_];
+    const int slot = c.typeSlot_;
+    c.typeSlot_ = -1;
+    if (slot < 0 || slot >= static_cast<int>(list.size()) || list[slot] != &c) return;
+    list[slot] = list.back();
+    list[slot]->typeSlot_ = slot;
+    list.pop_back();
+}
+
 void Scene::Remove(GameObject* g) {
+    for (auto& c : g->components_) Unindex(*c);
     if (!g->transform().parent()) std::erase(roots_, &g->transform());
     // The owning list has no order of its own (the hierarchy has), so the last entry fills the gap.
     const size_t slot = g->sceneSlot_;

@@ -25,16 +25,23 @@ public:
     /// Every object in hierarchy order (depth first), active or not.
     std::vector<GameObject*> AllObjects() const;
     int objectCount() const { return static_cast<int>(objects_.size()); }
+    /// The scene's components whose class has this id (ComponentTypes), in no particular order.
+    const std::vector<Component*>& ComponentsOfType(int typeId) const;
+    /// Class ids that have components here (some lists may have emptied since).
+    int typeCount() const { return static_cast<int>(byType_.size()); }
 
 private:
     friend class World;
     friend class GameObject;
     friend class Transform;
     void Remove(GameObject* g);
+    void Index(Component& c);
+    void Unindex(Component& c);
 
     std::string name_;
     int buildIndex_;
     bool live_ = false;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
+    std::vector<std::vector<Component*>> byType_;
 };

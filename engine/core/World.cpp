@@ -19,7 +19,14 @@ World::~World() {
             r->handle = {};
         }
     routines_.clear();
-    while (!systems_.empty()) systems_.pop_back();
+    // Last installed goes first; a system going away may still ask for the others.
+    while (!systems_.empty()) {
+        std::unique_ptr<WorldSystem> last = std::move(systems_.back().system);
+        systems_.pop_back();
+        systemLookups_.clear();
+        last.reset();
+    }
+    systemLookups_.clear();
     current_ = nullptr;
 }
 
@@ -47,6 +54,7 @@ void World::Frame(float realDelta) {
     RunStarts();
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (!(callbacks_[i] & kUpdate)) continue;
         Behaviour* b = behaviours_[i];
         if (b && b->started_ && b->isActiveAndEnabled()) Guard(*b, "Update", [b] { b->Update(); });
     }
@@ -55,6 +63,7 @@ void World::Frame(float realDelta) {
     RunInvokes();
 
     for (size_t i = 0; i < behaviours_.size(); ++i) {
+        if (!(callbacks_[i] & kLateUpdate)) continue;
         Behaviour* b = behaviours_[i];
         if (b && b->started_ && b->isActiveAndEnabled()) Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
@@ -65,11 +74,7 @@ void World::Frame(float realDelta) {
 
     ProcessDestroyQueue();
     ProcessPendingLoad();
-    if (behavioursHaveHoles_) {
-        std::erase(behaviours_, nullptr);
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
-        behavioursHaveHoles_ = false;
-    }
+    CompactBehaviours();
 }
 
 void World::RunFixedStep() {
@@ -83,6 +88,7 @@ void World::RunFixedStep() {
     RunStarts();
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (!(callbacks_[i] & kFixedUpdate)) continue;
         Behaviour* b = behaviours_[i];
         if (b && b->started_ && b->isActiveAndEnabled()) Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
     }
@@ -112,10 +118,11 @@ void World::RunStarts() {
 void World::Wake(Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = ComponentCast<Behaviour>::From(&c);
     if (b) {
         b->updateSlot_ = static_cast<int>(behaviours_.size());
         behaviours_.push_back(b);
+        callbacks_.push_back(kUpdate | kFixedUpdate | kLateUpdate);
     }
     Guard(c, "Awake", [&c] { c.Awake(); });
     if (c.enabled_ && c.owner_->activeInHierarchy() && !c.enableDelivered_) {
@@ -157,7 +164,7 @@ void World::ActivationChanged(GameObject& g, bool nowActive) {
     } else {
         for (size_t i = 0; i < g.components_.size(); ++i) {
             Component& c = *g.components_[i];
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) StopRoutines(b);
+            if (auto* b = ComponentCast<Behaviour>::From(&c)) StopRoutines(b);
             if (c.enableDelivered_) DeliverDisable(c);
         }
     }
@@ -169,7 +176,7 @@ void World::EnabledChanged(Component& c) {
     if (shouldBeEnabled && !c.enableDelivered_) {
         c.enableDelivered_ = true;
         Guard(c, "OnEnable", [&c] { c.OnEnable(); });
-        if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_ && !b->startQueued_) {
+        if (auto* b = ComponentCast<Behaviour>::From(&c); b && !b->started_ && !b->startQueued_) {
             b->startQueued_ = true;
             startQueue_.push_back(b);
         }
@@ -181,6 +188,27 @@ void World::EnabledChanged(Component& c) {
 void World::DeliverDisable(Component& c) {
     c.enableDelivered_ = false;
     Guard(c, "OnDisable", [&c] { c.OnDisable(); });
+}
+
+void World::CompactBehaviours() {
+    if (!behavioursHaveHoles_) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        if (!behaviours_[i]) continue;
+        behaviours_[kept] = behaviours_[i];
+        callbacks_[kept] = callbacks_[i];
+        behaviours_[kept]->updateSlot_ = static_cast<int>(kept);
+        ++kept;
+    }
+    behaviours_.resize(kept);
+    callbacks_.resize(kept);
+    behavioursHaveHoles_ = false;
+}
+
+void World::DropCallback(const Behaviour& b, std::uint8_t callback) {
+    if (b.updateSlot_ >= 0 && b.updateSlot_ < static_cast<int>(behaviours_.size()) &&
+        behaviours_[b.updateSlot_] == &b)
+        callbacks_[b.updateSlot_] &= static_cast<std::uint8_t>(~callback);
 }
 
 int World::behaviourCount() const {
@@ -247,13 +275,13 @@ void World::DestroyObjectNow(GameObject& root) {
 
     for (GameObject* g : subtree)
         for (auto& c : g->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopRoutines(b);
+            if (auto* b = ComponentCast<Behaviour>::From(c.get())) StopRoutines(b);
             if (c->enableDelivered_) DeliverDisable(*c);
         }
     for (GameObject* g : subtree)
         for (auto& c : g->components_) {
             if (c->awoken_) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(*b);
+            if (auto* b = ComponentCast<Behaviour>::From(c.get())) Unregister(*b);
         }
 
     Scene& scene = root.scene();
@@ -265,14 +293,15 @@ void World::DestroyObjectNow(GameObject& root) {
 }
 
 void World::DestroyComponentNow(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) {
+    if (ComponentCast<Transform>::From(&c)) {
         Debug::LogError("a Transform cannot be destroyed on its own; destroy its object instead");
         return;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) StopRoutines(b);
+    if (auto* b = ComponentCast<Behaviour>::From(&c)) StopRoutines(b);
     if (c.enableDelivered_) DeliverDisable(c);
     if (c.awoken_) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) Unregister(*b);
+    if (auto* b = ComponentCast<Behaviour>::From(&c)) Unregister(*b);
+    c.owner_->scene().Unindex(c);
     auto& list = c.owner_->components_;
     std::erase_if(list, [&c](auto& p) { return p.get() == &c; });
 }
@@ -282,6 +311,7 @@ void World::TearDown(Scene& scene) {
     // The roots leave the scene's list first, so look-ups from OnDestroy never reach a dead root.
     std::vector<GameObject*> roots = scene.rootObjects();
     scene.roots_.clear();
+    scene.byType_.clear();
     for (GameObject* g : roots) DestroyObjectNow(*g);
     scene.live_ = false;
 }
@@ -305,14 +335,11 @@ std::unique_ptr<Scene> World::Build(const std::string& name, int buildIndex,
 }
 
 void World::Activate(std::unique_ptr<Scene> scene) {
-    auto old = std::move(scene_);
-    TearDown(*old);
-    old.reset();
-    if (behavioursHaveHoles_) {
-        std::erase(behaviours_, nullptr);
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
-        behavioursHaveHoles_ = false;
-    }
+    // The old scene stays the active one while it is torn down: look-ups from OnDestroy find an
+    // empty scene, not a missing one.
+    TearDown(*scene_);
+    scene_.reset();
+    CompactBehaviours();
     scene_ = std::move(scene);
     scene_->live_ = true;
     for (GameObject* g : scene_->AllObjects())

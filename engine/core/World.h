@@ -6,6 +6,7 @@
 /// Frame order: systems' BeginFrame (input) -> fixed steps (each: FixedUpdate of all, then the
 /// systems' FixedStep: physics and its callbacks) -> Update -> routines and delayed calls ->
 /// LateUpdate -> systems' Render -> end-of-frame routines -> destruction and scene activation.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,13 +61,19 @@ public:
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         systems_.push_back({std::type_index(typeid(T)), std::move(system)});
+        systemLookups_.clear();
         return ref;
     }
     template <class T>
     T* GetSystem() const {
+        // Asked for on hot paths (every ray cast): the answer is kept per type until systems change.
+        for (const auto& [type, system] : systemLookups_)
+            if (type == &typeid(T)) return static_cast<T*>(system);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.system.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.system.get()))) break;
+        systemLookups_.push_back({&typeid(T), found});
+        return found;
     }
 
     void Destroy(Object& target);
@@ -86,6 +93,11 @@ public:
     void ComponentAttached(Component& c);
     void ActivationChanged(GameObject& g, bool nowActive);
     void EnabledChanged(Component& c);
+    // Per-frame callbacks a behaviour's class leaves as the empty default: skipped from then on.
+    static constexpr std::uint8_t kUpdate = 1;
+    static constexpr std::uint8_t kFixedUpdate = 2;
+    static constexpr std::uint8_t kLateUpdate = 4;
+    void DropCallback(const Behaviour& b, std::uint8_t callback);
     RoutineHandle StartRoutine(Behaviour* owner, Routine routine);
     void StopRoutine(const RoutineHandle& h);
     void StopRoutines(Behaviour* owner);
@@ -131,13 +143,16 @@ private:
     void DestroyComponentNow(Component& c);
     std::unique_ptr<Scene> Build(const std::string& name, int buildIndex, const SceneManager::Builder& build);
     void Unregister(Behaviour& b);
+    void CompactBehaviours();
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
 
     static inline World* current_ = nullptr;
 
     std::unique_ptr<Scene> scene_;
     std::vector<SystemEntry> systems_;
+    mutable std::vector<std::pair<const std::type_info*, void*>> systemLookups_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<std::uint8_t> callbacks_;  // beside behaviours_: the callbacks each one still wants
     std::vector<Behaviour*> startQueue_;
     bool behavioursHaveHoles_ = false;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
@@ -167,7 +182,21 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     World* w = World::current();
     if (!w) return nullptr;
-    // Depth first, stopping at the first match: callers look for objects near the top of a scene.
+    // The scene's index by class finds the candidates; only when there are several does the
+    // hierarchy order decide, by a depth-first walk that stops at the first match.
+    const Scene& scene = w->activeScene();
+    T* found = nullptr;
+    int candidates = 0;
+    for (int id = 0; id < scene.typeCount() && candidates < 2; ++id) {
+        const std::vector<Component*>& list = scene.ComponentsOfType(id);
+        if (list.empty() || !ComponentCast<T>::Matches(id, list.front())) continue;
+        for (Component* c : list) {
+            if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+            if (++candidates > 1) break;
+            found = ComponentCast<T>::From(c);
+        }
+    }
+    if (candidates < 2) return found;
     auto visit = [includeInactive](auto& self, GameObject& g) -> T* {
         if (!includeInactive && !g.activeInHierarchy()) return nullptr;
         if (auto* t = g.GetComponent<T>()) return t;
