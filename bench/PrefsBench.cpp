@@ -1,4 +1,5 @@
-// Cost of one write-through set on a real file: what every balance change pays during play.
+// Cost of one write-through set on a real file, what every balance change pays during play, and of
+// opening a profile with its damage check, what every start pays.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,19 +9,46 @@
 #include "engine/prefs/PrefsStore.h"
 
 namespace {
+// A fresh folder under the temporary folder, removed at the end.
+class BenchDir {
+public:
+    BenchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sideslip-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~BenchDir() {
+        std::error_code error;
+        if (!path_.empty()) std::filesystem::remove_all(path_, error);
+    }
+    bool ok() const { return !path_.empty(); }
+    std::filesystem::path file() const { return path_ / "prefs.sqlite3"; }
+
+private:
+    std::filesystem::path path_;
+};
+
 void BM_PrefsSetInt(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sideslip-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::filesystem::path dir = pattern;
-    {
-        PrefsStore store(dir / "prefs.sqlite3");
-        int value = 0;
-        for (auto _ : state) store.SetInt("_money_amount_t1", ++value);
-    }
-    std::filesystem::remove_all(dir);
+    BenchDir dir;
+    if (!dir.ok()) return state.SkipWithError("no temporary folder");
+    PrefsStore store(dir.file());
+    int value = 0;
+    for (auto _ : state) store.SetInt("_money_amount_t1", ++value);
 }
 BENCHMARK(BM_PrefsSetInt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A profile of 500 keys, about what a player who has seen the whole game stores.
+void BM_PrefsOpen(benchmark::State& state) {
+    BenchDir dir;
+    if (!dir.ok()) return state.SkipWithError("no temporary folder");
+    {
+        PrefsStore store(dir.file());
+        for (int i = 0; i < 500; ++i) store.SetInt("key " + std::to_string(i), i);
+        store.Save();
+    }
+    for (auto _ : state) {
+        PrefsStore store(dir.file());
+        benchmark::DoNotOptimize(store.inMemory());
+    }
+}
+BENCHMARK(BM_PrefsOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace

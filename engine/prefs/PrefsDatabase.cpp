@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -42,10 +43,13 @@ int Check(sqlite3* db, bool readOnly, std::string& problem) {
         problem = sqlite3_errmsg(db);
         return rc;
     };
-    const Scalar check = QueryScalar(db, "PRAGMA quick_check(1)");
+    // integrity_check, unlike quick_check, also finds rows out of key order, on which a write
+    // succeeds while reads keep finding the old row.
+    const Scalar check = QueryScalar(db, "PRAGMA integrity_check(1)");
     if (check.rc != SQLITE_OK) return failed(check.rc);
     if (check.text != "ok") {
         problem = "integrity check failed: " + check.text;
+        std::replace(problem.begin(), problem.end(), '\n', ' ');  // one log line
         return SQLITE_CORRUPT;
     }
     const Scalar objects = QueryScalar(db, "SELECT count(*) FROM sqlite_schema");
@@ -69,6 +73,10 @@ int Check(sqlite3* db, bool readOnly, std::string& problem) {
         return SQLITE_NOTADB;
     }
     if (readOnly) return SQLITE_OK;
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        problem = "the file is read-only";
+        return SQLITE_READONLY;
+    }
     if (const int rc =
             sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         rc != SQLITE_OK)
@@ -119,20 +127,39 @@ PrefsDatabase OpenPrefsDatabase(const std::string& path, bool readOnly) {
     }
     if (rc != SQLITE_OK) {
         std::error_code error;
-        result.damaged = !IsTransient(rc) && path != ":memory:" && std::filesystem::exists(path, error);
+        result.damaged = IsDamage(rc) && path != ":memory:" && std::filesystem::exists(path, error);
     }
     return result;
 }
 
-std::string CopyDatabase(sqlite3* source, const std::string& target) {
+std::string CopyDatabase(sqlite3* source, const std::string& target, const std::string& previous) {
     const std::string temporary = target + ".tmp";
     std::error_code error;
     std::filesystem::remove(temporary, error);
     std::string problem = BackUpInto(source, temporary);
+    if (problem.empty() && !previous.empty()) {
+        std::filesystem::rename(target, previous, error);
+        if (error) problem = error.message();
+    }
     if (problem.empty()) {
         std::filesystem::rename(temporary, target, error);
         if (error) problem = error.message();
     }
     if (!problem.empty()) std::filesystem::remove(temporary, error);
     return problem;
+}
+
+std::optional<long long> CountEntries(sqlite3* db) {
+    const Scalar count = QueryScalar(db, "SELECT count(*) FROM prefs");
+    if (count.rc != SQLITE_OK) return std::nullopt;
+    return std::stoll(count.text);
+}
+
+bool LoadDatabase(sqlite3* target, const std::string& path) {
+    const PrefsDatabase source = OpenPrefsDatabase(path, true);
+    if (!source.problem.empty()) return false;
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source.db.get(), "main");
+    if (!backup) return false;
+    sqlite3_backup_step(backup, -1);
+    return sqlite3_backup_finish(backup) == SQLITE_OK;
 }

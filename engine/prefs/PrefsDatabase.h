@@ -1,5 +1,6 @@
 #pragma once
 // Opening and checking a settings file, and copying a settings database to another file.
+#include <optional>
 #include <string>
 
 #include "engine/prefs/Sqlite.h"
@@ -12,10 +13,18 @@ struct PrefsDatabase {
     bool damaged = false;
 };
 
-/// Opens `path` (or ":memory:") with a busy timeout; a writable one also gets WAL and
-/// synchronous=NORMAL, and the schema when it is empty. Then checks it with quick_check and the schema.
+/// Opens `path` (or ":memory:") with a busy timeout and checks it with integrity_check and the
+/// schema; a writable one must not be a read-only file, and gets WAL, synchronous=NORMAL and the
+/// schema when it is empty.
 PrefsDatabase OpenPrefsDatabase(const std::string& path, bool readOnly);
 
 /// Writes a consistent copy of `source` to `target` through a temporary file and a rename;
 /// returns the error, empty on success. The copy keeps a rollback journal, so it is one file.
-std::string CopyDatabase(sqlite3* source, const std::string& target);
+/// With `previous` set, the old `target` is moved there instead of being replaced.
+std::string CopyDatabase(sqlite3* source, const std::string& target, const std::string& previous = "");
+
+/// How many settings the database holds; empty when it cannot be read.
+std::optional<long long> CountEntries(sqlite3* db);
+
+/// Replaces what `target` holds with the settings file at `path` when that is a usable one.
+bool LoadDatabase(sqlite3* target, const std::string& path);

@@ -10,20 +10,20 @@ namespace fs = std::filesystem;
 namespace {
 // The sidecar files SQLite keeps beside a database in WAL mode.
 constexpr const char* kSidecars[] = {"-wal", "-shm"};
+}  // namespace
 
-std::string FreeDamagedName(const std::string& path) {
+std::string FreeAsideName(const std::string& path, const std::string& label) {
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    const std::string base = path + ".damaged-" + std::to_string(seconds.count());
+    const std::string base = path + "." + label + "-" + std::to_string(seconds.count());
     std::string name = base;
     std::error_code error;
     for (int n = 1; fs::exists(name, error); ++n) name = base + "-" + std::to_string(n);
     return name;
 }
-}  // namespace
 
-std::string MoveAside(const std::string& path, std::string& error) {
-    const std::string aside = FreeDamagedName(path);
+std::string MoveAside(const std::string& path, const std::string& label, std::string& error) {
+    const std::string aside = FreeAsideName(path, label);
     std::error_code code;
     fs::rename(path, aside, code);
     if (code) {
@@ -39,9 +39,18 @@ std::string MoveAside(const std::string& path, std::string& error) {
     return aside;
 }
 
-bool RestoreCopy(const std::string& copy, const std::string& path) {
-    std::error_code error;
-    if (!fs::exists(copy, error)) return false;
+Restore RestoreCopy(const std::string& copy, const std::string& path, std::string& error) {
+    std::error_code code;
+    if (!fs::exists(copy, code)) return Restore::NoUsableCopy;
     const PrefsDatabase source = OpenPrefsDatabase(copy, true);
-    return source.problem.empty() && CopyDatabase(source.db.get(), path).empty();
+    if (!source.problem.empty()) return Restore::NoUsableCopy;
+    error = CopyDatabase(source.db.get(), path);
+    return error.empty() ? Restore::Done : Restore::Failed;
+}
+
+long long EntriesIn(const std::string& path) {
+    std::error_code code;
+    if (!fs::exists(path, code)) return 0;
+    const PrefsDatabase opened = OpenPrefsDatabase(path, true);
+    return opened.problem.empty() ? CountEntries(opened.db.get()).value_or(0) : 0;
 }

@@ -3,7 +3,13 @@
 /// Every change is written through at once as its own transaction (WAL, synchronous=NORMAL), so a
 /// crash of the game loses nothing; Save() also survives a power loss. Stores in several processes
 /// may share a file: a writer waits for another's write to end instead of failing.
-/// A key holds one kind at a time; reading it as another kind gives the default. Main thread only.
+/// When the file cannot be written (a full disk, an I/O error, a read-only file, a file that cannot
+/// be opened), the settings live on in memory, with one log line, and what the game reads back is
+/// what it wrote; the progress goes into the file at a later change or Save() once it can.
+/// A key holds one kind at a time; reading it as another kind gives the default. A stored number
+/// outside the type's range, or a float that is not finite, reads as the nearest value or the
+/// default, with one warning per key. Main thread only.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,8 +34,9 @@ public:
     static constexpr std::string_view kMemory = ":memory:";
 
     /// Opens or creates the file and its folder; kMemory keeps the settings in memory. A damaged
-    /// file is moved aside (one log line) and replaced by the last good copy, or else by an empty
-    /// store. When no file can be used at all, the store lives in memory for this session.
+    /// file, or an empty or missing one beside a last good copy that holds settings, is moved aside
+    /// (one log line) and replaced by the last good copy, or else (damaged) by an empty store. A
+    /// file that cannot be written is left as it is, and its settings are played on from memory.
     explicit PrefsStore(const std::filesystem::path& file);
     /// Opens an existing file for reading only, without repairing it; null (logged) when unusable.
     static std::unique_ptr<PrefsStore> OpenReadOnly(const std::filesystem::path& file);
@@ -50,13 +57,18 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    /// Makes every write durable (a WAL checkpoint) and refreshes the last good copy.
+    /// Makes every write durable (a WAL checkpoint) and refreshes the last good copy; a copy that
+    /// holds more settings than the file is kept aside (with a warning) instead of being replaced.
+    /// While the settings live in memory, first tries to write them back.
     void Save();
+    /// How often a change retries writing settings kept in memory into the file (3 s).
+    void SetRetryInterval(std::chrono::milliseconds interval);
 
     /// Every entry, sorted by key.
     std::vector<PrefsEntry> Entries() const;
     std::optional<PrefsEntry> Find(std::string_view key) const;
 
+    /// The settings live in memory: a kMemory store, or one whose file cannot be written now.
     bool inMemory() const;
 
 private:

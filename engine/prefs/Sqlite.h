@@ -10,10 +10,12 @@ struct SqliteClose {
 };
 using SqliteDb = std::unique_ptr<sqlite3, SqliteClose>;
 
-/// Busy, locked or out of memory: worth another try later, says nothing about the file.
-inline bool IsTransient(int code) {
+/// What SQLite says of a file that is there but is no sound settings database. Everything else
+/// (a full disk, an I/O error, a read-only file, a file that cannot be opened, busy, out of memory)
+/// says nothing about what the file holds.
+inline bool IsDamage(int code) {
     code &= 0xff;
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT || code == SQLITE_ERROR;
 }
 
 /// A statement prepared once and used many times.
@@ -39,6 +41,11 @@ public:
         }
         Use& Bind(double value) {
             sqlite3_bind_double(stmt_, next_++, value);
+            return *this;
+        }
+        /// A column value of another statement, copied as it is stored.
+        Use& Bind(sqlite3_value* value) {
+            sqlite3_bind_value(stmt_, next_++, value);
             return *this;
         }
         int Step() { return sqlite3_step(stmt_); }

@@ -1,33 +1,46 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <vector>
 
 #include "TempDir.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsStore.h"
+#include "support/StorageFaults.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-void RunSql(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
+// A settings file large enough to span several pages.
+void ManyPages(const fs::path& file) {
+    PrefsStore store(file);
+    for (int i = 0; i < 400; ++i) store.SetString("key " + std::to_string(i), std::string(100, 'x'));
 }
 
-// A settings file large enough to span several pages, with one page in the middle overwritten.
+// ... with one page in the middle overwritten.
 void BreakAPage(const fs::path& file) {
-    {
-        PrefsStore store(file);
-        for (int i = 0; i < 400; ++i) store.SetString("key " + std::to_string(i), std::string(100, 'x'));
-    }
+    ManyPages(file);
     std::string bytes = ReadFile(file);
     ASSERT_GT(bytes.size(), 6u * 4096);
     bytes.replace(5 * 4096, 4096, std::string(4096, '\xa5'));
+    WriteFile(file, bytes);
+}
+
+// Two rows' keys swapped in place: every page is sound, but the rows are out of key order, so a
+// lookup misses a row that is there.
+void SwapTwoKeys(const fs::path& file) {
+    {
+        PrefsStore store(file);
+        for (int i = 1; i < 10; ++i) store.SetInt("order_key_" + std::to_string(i), i * 100);
+    }
+    std::string bytes = ReadFile(file);
+    const size_t third = bytes.find("order_key_3"), seventh = bytes.find("order_key_7");
+    ASSERT_NE(third, std::string::npos);
+    ASSERT_NE(seventh, std::string::npos);
+    bytes[third + 10] = '7';
+    bytes[seventh + 10] = '3';
     WriteFile(file, bytes);
 }
 
@@ -43,6 +56,12 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 const Damage kDamages[] = {
     {"NotADatabase", [](const fs::path& f) { WriteFile(f, "money=1250\nthis is no database at all\n"); }},
     {"FailsTheIntegrityCheck", BreakAPage},
+    {"RowsOutOfKeyOrder", SwapTwoKeys},
+    {"Truncated",
+     [](const fs::path& f) {
+         ManyPages(f);
+         WriteFile(f, ReadFile(f).substr(0, 3 * 4096 + 100));
+     }},
     {"AnotherSchema", [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER)"); }},
     {"OurMarkWithoutTheKindColumn",
      [](const fs::path& f) {
@@ -154,5 +173,115 @@ TEST_F(PrefsRecoveryTest, ASecondDamageKeepsTheFirstCopy) {
     const auto aside = DamagedCopies(dir.path());
     ASSERT_EQ(aside.size(), 2u);
     EXPECT_TRUE(ReadFile(aside[0]) != ReadFile(aside[1]));
+}
+
+constexpr const char* kEmptySchema =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;"
+    "PRAGMA application_id = 1397967952; PRAGMA user_version = 1";
+
+// A profile of 12,067 money and its last good copy.
+void SavedProfile(const fs::path& file) {
+    PrefsStore store(file);
+    store.SetInt("_money_amount_t1", 12067);
+    store.SetInt("_diamond_amount_t1", 3);
+    store.Save();
+}
+
+struct Emptiness {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+void PrintTo(const Emptiness& e, std::ostream* out) {
+    *out << e.name;
+}
+
+class EmptyFileTest : public PrefsRecoveryTest, public ::testing::WithParamInterface<Emptiness> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EmptyFileTest,
+                         ::testing::Values(Emptiness{"ZeroBytes",
+                                                     [](const fs::path& f) { WriteFile(f, ""); }},
+                                           Emptiness{"NoSettingsInIt",
+                                                     [](const fs::path& f) {
+                                                         fs::remove(f);
+                                                         RunSql(f, kEmptySchema);
+                                                     }},
+                                           Emptiness{"Missing", [](const fs::path& f) { fs::remove(f); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(EmptyFileTest, BesideALastGoodCopyIsNoNewProfile) {
+    SavedProfile(file);
+    GetParam().make(file);
+    LogCapture log;
+    {
+        PrefsStore store(file);
+        EXPECT_EQ(store.GetInt("_money_amount_t1"), 12067);
+        EXPECT_EQ(store.GetInt("_diamond_amount_t1"), 3);
+        store.SetInt("_money_amount_t1", 12100);
+        store.Save();
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.lines()[0].text.find("restored the last good copy"), std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_EQ(PrefsStore::OpenReadOnly(PrefsStore::LastGoodCopyPath(file))->GetInt("_money_amount_t1"),
+              12100);
+}
+
+TEST_F(PrefsRecoveryTest, AnEmptyFileWithoutACopyIsANewProfileWithoutALine) {
+    WriteFile(file, "");
+    LogCapture log;
+    PrefsStore store(file);
+    store.SetInt("_money_amount_t1", 20);
+    store.Save();
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(PrefsStore(file).GetInt("_money_amount_t1"), 20);
+}
+
+TEST_F(PrefsRecoveryTest, ACopyWithMoreSettingsIsKeptAsideInsteadOfReplaced) {
+    SavedProfile(file);
+    LogCapture log;
+    PrefsStore store(file);
+    store.DeleteKey("_diamond_amount_t1");
+    store.Save();
+
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.Contains("hold fewer settings (1) than their last good copy (2); kept that copy as"));
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.bak.older-"))
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(PrefsStore::OpenReadOnly(kept[0])->GetInt("_diamond_amount_t1"), 3);
+    EXPECT_FALSE(PrefsStore::OpenReadOnly(PrefsStore::LastGoodCopyPath(file))->HasKey("_diamond_amount_t1"));
+    store.Save();
+    EXPECT_EQ(log.lines().size(), 1u) << "the copy now holds as much as the file";
+}
+
+TEST_F(PrefsRecoveryTest, ADamagedFileOnAFullDiskPlaysOnFromTheCopyAndIsWrittenLater) {
+    SavedProfile(file);
+    WriteFile(file, "garbage");
+    ScopedStorageFault full(StorageFault::Full, StorageOp::Write);
+    LogCapture log;
+    PrefsStore store(file);
+    store.SetRetryInterval(std::chrono::milliseconds(0));
+
+    EXPECT_TRUE(store.inMemory());
+    EXPECT_EQ(store.GetInt("_money_amount_t1"), 12067);
+    store.SetInt("_money_amount_t1", 12500);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not restore the last good copy"));
+    EXPECT_TRUE(log.Contains("playing on from its last good copy in memory"));
+    EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u);
+    EXPECT_EQ(PrefsStore::OpenReadOnly(PrefsStore::LastGoodCopyPath(file))->GetInt("_money_amount_t1"),
+              12067);
+
+    full.Clear();
+    store.SetInt("_diamond_amount_t1", 4);
+    EXPECT_FALSE(store.inMemory());
+    const PrefsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("_money_amount_t1"), 12500);
+    EXPECT_EQ(reopened.GetInt("_diamond_amount_t1"), 4);
 }
 }  // namespace

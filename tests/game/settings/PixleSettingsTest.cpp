@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredScaleTest,
                          ::testing::Values(StoredScale{0.05f, 0.2f, "20%"}, StoredScale{-3.0f, 0.2f, "20%"},
                                            StoredScale{4.0f, 1.0f, "100%"},
                                            StoredScale{std::numeric_limits<float>::infinity(), 0.75f, "75%"},
-                                           StoredScale{std::numeric_limits<float>::quiet_NaN(), 0.2f,
-                                                       "20%"}));
+                                           StoredScale{std::numeric_limits<float>::quiet_NaN(), 0.75f,
+                                                       "75%"}));
 
 TEST_F(PixleSettingsTest, ACorruptRecordedSizeIsRecordedAgain) {
     Prefs::SetString("originalWidth", "wide");
