@@ -110,6 +110,8 @@ struct ImpactCase {
     /// Between the car's path and the wall: 90 is head-on.
     float angle;
     float leastLost, mostLost;
+    /// The hand brake's lowered speed scale, which must not change what a hit costs.
+    bool handBraked = false;
 };
 void PrintTo(const ImpactCase& c, std::ostream* os) {
     *os << c.name;
@@ -130,6 +132,7 @@ TEST_P(ImpactTableTest, AHitCostsByItsSpeedIntoTheWall) {
     });
     body->useGravity = false;
     Steps(1);
+    if (c.handBraked) car->maxSpeed = car->max / 2.5f;
     const float speed = c.kmh / 3.6f;
     body->SetVelocity(Vector3(std::sin(rad), 0.0f, std::cos(rad)) * speed);
     Steps(25);
@@ -145,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(SpeedsAndAngles, ImpactTableTest,
                                            ImpactCase{"CornerAtFortyFive", 100.0f, 45.0f, 7.0f, 14.0f},
                                            ImpactCase{"HeadOnInTown", 50.0f, 90.0f, 3.0f, 7.0f},
                                            ImpactCase{"HeadOnFast", 100.0f, 90.0f, 15.0f, 25.0f},
+                                           ImpactCase{"HeadOnFastHandBraked", 100.0f, 90.0f, 15.0f, 25.0f,
+                                                      true},
                                            ImpactCase{"HeadOnAtTopSpeed", 150.0f, 90.0f, 35.0f, 55.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
