@@ -57,6 +57,10 @@ void RunTop(UiNode& canvas, RunHud& hud) {
                                     true);
     hud.idleWarning = &idle.object();
 
+    hud.startCount = &Hidden(canvas.Child("Start Count")
+                                 .At({0.5f, 0.5f}, {0, 60}, {400, 200})
+                                 .Label("3", 150, Color::white, TextAnchor::MiddleCenter, true));
+
     UiNode pause = canvas.Child("Pause Button").At({1, 1}, {-20, -20}, {72, 72}, {1, 1});
     hud.pause = &pause.ButtonWith("II", kNeutral, 30.0f);
 }

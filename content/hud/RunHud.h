@@ -38,6 +38,8 @@ struct RunHud {
     Image* healthFill = nullptr;
     Image* boostFill = nullptr;
     GameObject* idleWarning = nullptr;
+    /// The start count, large in the middle; hidden until the count begins.
+    Text* startCount = nullptr;
     Text* incMoney = nullptr;
     Text* decMoney = nullptr;
     /// Its count label is child 0's child 0's child 0.

@@ -184,6 +184,7 @@ void WireSupervisor(Scene& scene, GameManager& gm, ActiveCar& front, const Walle
     gm.GStarUI = panels.overStars;
     gm.GDiscriptionTxt = panels.reason;
     gm.TimerTxt = hud.idleWarning;
+    gm.StartCountTxt = hud.startCount;
     gm.starSlider = hud.stars;
     gm.inc_MoneyTxt = hud.incMoney;
     gm.dec_MoneyTxt = hud.decMoney;

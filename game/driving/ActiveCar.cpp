@@ -85,6 +85,14 @@ void ActiveCar::OnSteerRight(bool Index) {
     if (_car) _car->SteerRight(Index);
 }
 
+void ActiveCar::OnKeySteerLeft(bool held) {
+    if (_car) _car->KeySteerLeft(held);
+}
+
+void ActiveCar::OnKeySteerRight(bool held) {
+    if (_car) _car->KeySteerRight(held);
+}
+
 void ActiveCar::PauseGame() {
     gameManager->Pause();
 }

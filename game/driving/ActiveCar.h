@@ -77,6 +77,9 @@ public:
     void OnBoost(bool Index);
     void OnSteerLeft(bool Index);
     void OnSteerRight(bool Index);
+    /// The steering keys, which steer through the car's own key path.
+    void OnKeySteerLeft(bool held);
+    void OnKeySteerRight(bool held);
 
     void PauseGame();
     void ResumeGame();

@@ -80,11 +80,13 @@ void CarSystem::Movement(float dt) {
         steerInput = Input::GetAxis("Horizontal");
     } else {
         ButtonThrottle(dt);
-        if (settings && settings->ControlSettings.ArrowSmoothUI &&
-            settings->ControlSettings.ArrowSmoothUI->activeInHierarchy())
-            ButtonSteering(dt);
-        else
-            steerInput = Input::GetVirtualAxis("Horizontal");
+        if (!KeySteering(dt)) {
+            if (settings && settings->ControlSettings.ArrowSmoothUI &&
+                settings->ControlSettings.ArrowSmoothUI->activeInHierarchy())
+                ButtonSteering(dt);
+            else
+                steerInput = Input::GetVirtualAxis("Horizontal");
+        }
     }
     if (moveInput == 0.0f) carRB->SetVelocity(carRB->velocity() * 0.98f);
     // Presses seen since the last step are spent here, whether or not the car can use them.
@@ -145,10 +147,22 @@ void CarSystem::OnHandBrake(bool index) {
 
 void CarSystem::SteerLeft(bool index) {
     if (!steerRight) steerLeft = index;
+    if (index) keysSteer_ = false;
 }
 
 void CarSystem::SteerRight(bool index) {
     if (!steerLeft) steerRight = index;
+    if (index) keysSteer_ = false;
+}
+
+void CarSystem::KeySteerLeft(bool held) {
+    keyLeft = held;
+    if (held) keysSteer_ = true;
+}
+
+void CarSystem::KeySteerRight(bool held) {
+    keyRight = held;
+    if (held) keysSteer_ = true;
 }
 
 void CarSystem::OnBoost(bool index) {

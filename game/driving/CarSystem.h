@@ -101,6 +101,18 @@ public:
     float actualSpeed = 0.0f;
     float actualMaxSpeed = 0.0f;
     float targetAngle = 0.0f;
+    /// Steering keys: they ramp the steering at `keySteerSpeed` per second (far quicker than the
+    /// on-screen arrows, so a slide can be held with taps) and, let go, settle it at a counter-steer
+    /// of `counterSteerHelp` per unit of sideways speed (at most `counterSteerHelpMax`), which
+    /// catches a slide unless the player steers on.
+    bool keyLeft = false;
+    bool keyRight = false;
+    float keySteerSpeed = 6.0f;
+    /// Slide angle (degrees) at which a held key has eased the steering to straight.
+    float keyHoldSlide = 24.0f;
+    float counterSteerHelp = 0.05f;
+    float counterSteerYawHelp = 0.6f;
+    float counterSteerHelpMax = 0.35f;
 
     // On-screen controls (through ActiveCar).
     void OnPadel(bool index);
@@ -109,6 +121,9 @@ public:
     void SteerLeft(bool index);
     void SteerRight(bool index);
     void OnBoost(bool index);
+    /// The steering keys, held or let go.
+    void KeySteerLeft(bool held);
+    void KeySteerRight(bool held);
 
     /// Weakens the car for its health, or gives it its start power back above 85; called at
     /// start, after every hit and when a wreck is forgiven.
@@ -131,6 +146,8 @@ private:
     void Movement(float dt);
     void ButtonThrottle(float dt);
     void ButtonSteering(float dt);
+    /// False when the keys do not steer (the on-screen controls do).
+    bool KeySteering(float dt);
     void Drive();
     void BrakeForce();
     void HandBrake(float dt);
@@ -152,4 +169,9 @@ private:
     bool jumpWentUp_ = false;
     /// The speedometer scale as the car started, before any damage lowered it.
     float startSpeedFactor_ = 10.0f;
+    // Below this forward speed (m/s) the slide angle means nothing and keys steer plainly.
+    static constexpr float kKeySlideSpeed = 4.0f;
+    // The keys steered last, so the steering stays theirs (and the help holds) until the
+    // on-screen controls are used again.
+    bool keysSteer_ = false;
 };

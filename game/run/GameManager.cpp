@@ -61,6 +61,10 @@ void GameManager::Start() {
     }
     lastMoney = _money->money_amount();
     lastDiamond = _diamond->diamond_Amount();
+    if (StartCountTxt)
+        StartRoutine(StartCount());
+    else
+        startCounted = true;
     RunRecord& record = RunLog::Current();
     record.scene = gameObject().scene().name();
     // The level index that the scene manager plays.
@@ -85,7 +89,7 @@ void GameManager::Update() {
     if (!car.grounded && lastPos.y - car.transform().position().y > minY_Axix && !isGameOver)
         GameOver(kFallReasons[static_cast<size_t>(Random::Range(0, static_cast<int>(kFallReasons.size())))]);
 
-    if (!retrying && car.canCheckForGround) IdleTest(dt);
+    if (!retrying && car.canCheckForGround && startCounted) IdleTest(dt);
     DonutTest(dt);
 }
 
@@ -255,6 +259,7 @@ void GameManager::OnRetrySucsess() {
 }
 
 void GameManager::Pause() {
+    if (PanelHoldsRun()) return;
     Show(PauseUI, true);
     AudioListener::volume = 0.0f;
     Time::timeScale = 0.0f;
@@ -281,12 +286,18 @@ Rigidbody& GameManager::CarBody() const {
     return *body;
 }
 
+// Coming back (focus, or the end of an advert) restarts the clock only when nothing else holds
+// it, so the run never moves on behind a panel.
 void GameManager::OnApplicationFocus(bool focus) {
-    if (!AvoidAll) Time::timeScale = focus ? 1.0f : 0.0f;
+    if (AvoidAll) return;
+    focusLost_ = !focus;
+    Time::timeScale = TimeHeld() ? 0.0f : 1.0f;
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (!AvoidAll) Time::timeScale = paused ? 0.0f : 1.0f;
+    if (AvoidAll) return;
+    appPaused_ = paused;
+    Time::timeScale = TimeHeld() ? 0.0f : 1.0f;
 }
 
 void GameManager::FileRun(const std::string& outcome, const std::string& reason) {

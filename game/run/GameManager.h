@@ -94,6 +94,13 @@ public:
     bool hadBag = false;
     bool hasStarted2xMoneyTimeOut = false;
     bool callfor2XMoneybag = false;
+    /// The start count's label: "3", "2", "1" while game time stands still, then "GO!". A run
+    /// without one starts at once.
+    Ref<Text> StartCountTxt;
+    /// Real seconds each number of the start count shows.
+    float startCountStep = 0.75f;
+    /// The start count is over (or there was none); the idle watch runs from then on.
+    bool startCounted = false;
 
     /// A checkpoint was passed at `pos`: stars up (capped at `maxStar`), retry point beside it.
     void IncStar(float amount, Vector3 pos);
@@ -115,7 +122,8 @@ public:
     void UpdateTxts();
     /// Money and diamonds of the run into the game-over panel.
     void UpdateGTxts();
-    /// Time scale 0 and audio muted, with the pause panel.
+    /// Time scale 0 and audio muted, with the pause panel. Does nothing while another panel or the
+    /// start count holds the run.
     void Pause();
     void Resume();
     void QuitGame();
@@ -145,6 +153,10 @@ private:
     void IdleTest(float dt);
     void DonutTest(float dt);
     void ArmDoubleMoneyTimeOut();
+    Routine StartCount();
+    bool TutorialShown() const;
+    bool PanelHoldsRun() const;
+    bool TimeHeld() const;
     void ShowResultTexts(const Ref<Text>& moneyLabel, const Ref<Text>& gemLabel);
     void ShowRevealedStars(float shown);
     Routine RevealStars();
@@ -154,4 +166,7 @@ private:
     void RefreshRecord();
 
     double runStartedAt_ = 0.0;
+    bool counting_ = false;
+    bool focusLost_ = false;
+    bool appPaused_ = false;
 };

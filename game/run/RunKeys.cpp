@@ -22,8 +22,8 @@ void RunKeys::Update() {
         ActiveCar& car = *activeCar;
         Forward(car, &ActiveCar::OnPadle, {KeyCode::UpArrow, KeyCode::W});
         Forward(car, &ActiveCar::OnBrake, {KeyCode::DownArrow, KeyCode::S});
-        Forward(car, &ActiveCar::OnSteerLeft, {KeyCode::LeftArrow, KeyCode::A});
-        Forward(car, &ActiveCar::OnSteerRight, {KeyCode::RightArrow, KeyCode::D});
+        Forward(car, &ActiveCar::OnKeySteerLeft, {KeyCode::LeftArrow, KeyCode::A});
+        Forward(car, &ActiveCar::OnKeySteerRight, {KeyCode::RightArrow, KeyCode::D});
         Forward(car, &ActiveCar::OnHandBrake, {KeyCode::Space});
         // Boost and pause are named buttons, so a gamepad's buttons work as well as the keys.
         if (Input::GetButtonDown("Boost")) car.OnBoost(true);

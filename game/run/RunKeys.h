@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard as a second set of the run's on-screen buttons: the arrows or WASD hold the
-// pedal, brake and steering buttons, Space the hand brake, Shift the boost, and Escape pauses
-// or, while the pause panel is up, resumes.
+// pedal and brake buttons and steer through the car's key path, Space holds the hand brake,
+// Shift the boost, and Escape pauses or, while the pause panel is up, resumes.
 #include "engine/core/Behaviour.h"
 
 class ActiveCar;

@@ -53,6 +53,11 @@ void TutorialManager::GiveKindnessMoney() {
     if (money) money->IncMoney(kKindnessMoney);
 }
 
+bool TutorialManager::PanelShown() const {
+    const auto up = [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); };
+    return up(TutorialPanel) || up(StuntTutorialPanel);
+}
+
 void TutorialManager::BlockStunts(bool blocked) {
     // The menu's tutorial has no car.
     if (activeCar) activeCar->noStunt = blocked;

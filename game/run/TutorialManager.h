@@ -36,6 +36,8 @@ public:
     void EndTutorial();
     /// The new player's gift: 500 money per press.
     void GiveKindnessMoney();
+    /// A tutorial panel is up (and holds the game).
+    bool PanelShown() const;
 
 protected:
     void Start() override;

@@ -18,6 +18,7 @@
 #include "game/driving/CarSystem.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunRecord.h"
+#include "game/run/TutorialManager.h"
 
 using ::testing::AnyOf;
 using ::testing::Eq;
@@ -343,34 +344,112 @@ TEST_F(GameManagerTest, OpeningBagsPaysEachOnceFromTheRangeAndClosesThePanelAfte
     EXPECT_EQ(RunLog::Current().bags_opened, 2);
 }
 
-TEST_F(GameManagerTest, PauseStopsGameTimeAndMutesWhileFocusOnlyMovesTheTimeScale) {
+TEST_F(GameManagerTest, PauseStopsGameTimeAndMutesAndComingBackNeverRestartsItBehindThePanel) {
     gm->IncStar(2.0f, Vec3::zero);
-    gm->GameOver("Too late!");
     gm->Pause();
     EXPECT_TRUE(pauseUI->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
     EXPECT_FLOAT_EQ(AudioListener::volume, 0.0f);
-    StepSeconds(3.0f);
-    EXPECT_FLOAT_EQ(overStars->value(), 0.0f) << "the star reveal waits on game time";
-
-    world.SendApplicationFocus(true);
-    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
-    EXPECT_TRUE(pauseUI->activeSelf());
-    EXPECT_FLOAT_EQ(AudioListener::volume, 0.0f);
 
     world.SendApplicationFocus(false);
-    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
-    world.SendApplicationPause(false);
-    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    world.SendApplicationFocus(true);
     world.SendApplicationPause(true);
-    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    world.SendApplicationPause(false);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f) << "the pause panel still holds the run";
+    EXPECT_TRUE(pauseUI->activeSelf());
+    EXPECT_FLOAT_EQ(AudioListener::volume, 0.0f);
 
     gm->Resume();
     EXPECT_FALSE(pauseUI->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
     EXPECT_FLOAT_EQ(AudioListener::volume, 1.0f);
-    StepSeconds(1.3f);
-    EXPECT_FLOAT_EQ(overStars->value(), 1.0f);
+
+    // Without a panel, focus and the application's pause move the time scale alone; an advert
+    // (the application paused) holds it even when focus comes back meanwhile.
+    world.SendApplicationFocus(false);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    world.SendApplicationFocus(true);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    world.SendApplicationPause(true);
+    world.SendApplicationFocus(true);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    world.SendApplicationPause(false);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(pauseUI->activeSelf());
+}
+
+TEST_F(GameManagerTest, PausingDoesNothingWhileAPanelOrTheStartCountHoldsTheRun) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> extra;
+        std::function<void()> hold;
+    };
+    const Case cases[] = {
+        {"game over", {}, [this] { gm->GameOver("Too late!"); }},
+        {"win", {}, [this] { DriveIntoGate(); }},
+        {"retry window", {}, [this] { gm->RetryGameOver(); }},
+        {"advert", {}, [this] { world.SendApplicationPause(true); }},
+        {"tutorial panel",
+         [](Scene& s) {
+             s.Create("Tutorial").AddComponent<TutorialManager>().TutorialPanel = &s.Create("Panel");
+         },
+         [] {}},
+        {"start count", [this](Scene&) { gm->StartCountTxt = incMoney; },
+         [this] {
+             car->canCheckForGround = true;
+             Step();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadRun(c.extra);
+        PlaceCar({0.0f, 10.0f, 0.0f});
+        Step();
+        c.hold();
+        const float scale = Time::timeScale;
+        gm->Pause();
+        EXPECT_FALSE(pauseUI->activeSelf());
+        EXPECT_FLOAT_EQ(Time::timeScale, scale);
+        EXPECT_FLOAT_EQ(AudioListener::volume, 1.0f);
+        world.SendApplicationPause(false);
+    }
+}
+
+TEST_F(GameManagerTest, TheStartCountHoldsGameTimeAfterTheCarSettlesAndOnlyThenTheIdleWatchBegins) {
+    Text* count = nullptr;
+    LoadRun([&](Scene& s) {
+        count = &s.Create("Start Count").AddComponent<Text>();
+        count->gameObject().SetActive(false);
+        gm->StartCountTxt = count;
+    });
+    PlaceCar({0.0f, 10.0f, 0.0f});
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f) << "the car settles first";
+    EXPECT_FALSE(count->gameObject().activeSelf());
+
+    car->canCheckForGround = true;
+    Step();
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    EXPECT_TRUE(count->gameObject().activeSelf());
+    EXPECT_EQ(count->text, "3");
+    StepSeconds(0.75f);
+    EXPECT_EQ(count->text, "2");
+    StepSeconds(1.4f);
+    EXPECT_EQ(count->text, "1");
+    EXPECT_FLOAT_EQ(gm->timer, 0.0f) << "no idling is counted during the count";
+    EXPECT_FALSE(gm->startCounted);
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    EXPECT_EQ(count->text, "GO!");
+    EXPECT_TRUE(gm->startCounted);
+    StepSeconds(0.8f);
+    EXPECT_FALSE(count->gameObject().activeSelf());
+
+    StepSeconds(5.5f);
+    EXPECT_FALSE(gm->isGameOver) << "6.5 s of idling from the end of the count";
+    StepSeconds(0.3f);
+    ASSERT_TRUE(gm->isGameOver);
+    EXPECT_EQ(reason->text, "Too late!");
 }
 
 TEST_F(GameManagerTest, TheRunIsFiledOnceWithItsOutcomeAndLaterPayouts) {

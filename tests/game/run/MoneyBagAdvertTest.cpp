@@ -152,8 +152,10 @@ TEST_F(MoneyBagAdvertTest, AFailedAdvertOnAnyRewardButtonChangesNothingAndCanBeT
         log.Clear();
         Random::InitState(3);
         ASSERT_TRUE(world.LoadSceneNow("Levels 1"));
-        StepSeconds(1.5f);
+        Step();
         gm = FindObjectOfType<GameManager>();
+        // Past the start count, which holds game time and with it the retry window.
+        while (!gm->startCounted) Step();
         c.setUp(*gm);
         auto snapshot = [&] {
             Snapshot s{gm->_money->money_amount(),

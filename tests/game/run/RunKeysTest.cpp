@@ -49,14 +49,15 @@ TEST_F(RunKeysTest, TheGamepadsStartButtonPausesAndItsBoostButtonBoosts) {
     EXPECT_TRUE(pauseUI->activeSelf());
 }
 
-TEST_F(RunKeysTest, KeysHoldTheOnScreenButtonsWhileDown) {
+TEST_F(RunKeysTest, KeysHoldThePedalAndSteerThroughTheKeyPathWhileDown) {
     Press(KeyCode::UpArrow, true);
     Press(KeyCode::A, true);
     EXPECT_TRUE(car->moving);
-    EXPECT_TRUE(car->steerLeft);
+    EXPECT_TRUE(car->keyLeft);
+    EXPECT_FALSE(car->steerLeft) << "the on-screen arrow stays free";
     Press(KeyCode::UpArrow, false);
     Press(KeyCode::A, false);
     EXPECT_FALSE(car->moving);
-    EXPECT_FALSE(car->steerLeft);
+    EXPECT_FALSE(car->keyLeft);
 }
 }  // namespace
