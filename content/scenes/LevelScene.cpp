@@ -22,6 +22,7 @@
 #include "content/scenes/LevelFinishGate.h"
 #include "content/scenes/LoadingPanel.h"
 #include "content/settings/SettingsPanel.h"
+#include "content/track/LevelGround.h"
 #include "content/track/TrackPieces.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -138,6 +139,7 @@ LevelGenerator& BuildLevel(Scene& scene, const LevelSpec& def, GameObject& gate,
     generator.maxTrackSavekey = def.pieceCountKey;
     generator.GenerateNewLevelKey = def.newTrackKey;
     generator.GameManagertransform = &gate.transform();
+    scene.Create("Ground", &level->transform()).AddComponent<LevelGround>();
     return generator;
 }
 

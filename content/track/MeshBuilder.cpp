@@ -1,10 +1,24 @@
 #include "content/track/MeshBuilder.h"
 
+#include <cmath>
+
+namespace {
+// Texture coordinates in metres, projected along the face's main axis, so a shared surface
+// texture lies on road, kerbs, walls and land at one scale without seams between pieces.
+Vector2 Planar(const Vector3& v, const Vector3& normal) {
+    const Vector3 a{std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)};
+    if (a.y >= a.x && a.y >= a.z) return {v.x, v.z};
+    if (a.x >= a.z) return {v.z, v.y};
+    return {v.x, v.y};
+}
+}  // namespace
+
 void MeshBuilder::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color) {
     const Vector3 normal = Vec3::Normalized(glm::cross(b - a, c - a));
     const int base = static_cast<int>(mesh_.vertices.size());
     for (const Vector3& v : {a, b, c}) {
         mesh_.vertices.push_back(v);
+        mesh_.uv.push_back(Planar(v, normal));
         mesh_.normals.push_back(normal);
         mesh_.colors.push_back(color);
     }
@@ -18,6 +32,7 @@ void MeshBuilder::Quad(const Vector3& a, const Vector3& b, const Vector3& c, con
     const int base = static_cast<int>(mesh_.vertices.size());
     for (const Vector3& v : {a, b, c, d}) {
         mesh_.vertices.push_back(v);
+        mesh_.uv.push_back(Planar(v, normal));
         mesh_.normals.push_back(normal);
         mesh_.colors.push_back(color);
     }
@@ -27,6 +42,7 @@ void MeshBuilder::Quad(const Vector3& a, const Vector3& b, const Vector3& c, con
 void MeshBuilder::Add(const Mesh& mesh, const Matrix4x4& transform) {
     Mesh both = Mesh::Combine({{&mesh_, Matrix4x4(1.0f)}, {&mesh, transform}});
     if (both.colors.size() < both.vertices.size()) both.colors.resize(both.vertices.size(), Color::white);
+    if (!both.uv.empty() && both.uv.size() < both.vertices.size()) both.uv.resize(both.vertices.size());
     mesh_ = std::move(both);
 }
 

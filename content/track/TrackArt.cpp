@@ -34,9 +34,50 @@ const Color kGold = Color::Hex(0xf5c542);
 }  // namespace
 
 namespace TrackArt {
+std::shared_ptr<Texture2D> Grain() {
+    static std::shared_ptr<Texture2D> t;
+    return Once<Texture2D>(t, [] {
+        // Two octaves of value noise and a sprinkle of specks, light grey around 0.9: it only
+        // roughens the vertex colours (asphalt grain, turf, worn kerbs, rock faces).
+        constexpr int kSize = 128;
+        Texture2D grain(kSize, kSize);
+        auto hash = [](int x, int y) {
+            unsigned h = static_cast<unsigned>(x & (kSize - 1)) * 73856093u ^
+                         static_cast<unsigned>(y & (kSize - 1)) * 19349663u;
+            h = (h ^ (h >> 13)) * 1274126177u;
+            return static_cast<float>((h ^ (h >> 16)) & 0xffu) / 255.0f;
+        };
+        auto smooth = [&](int x, int y, int cellSize) {
+            const int x0 = x / cellSize, y0 = y / cellSize;
+            const float fx = static_cast<float>(x % cellSize) / static_cast<float>(cellSize);
+            const float fy = static_cast<float>(y % cellSize) / static_cast<float>(cellSize);
+            const int step = kSize / cellSize;
+            auto at = [&](int i, int j) {
+                return hash((i % step) * 31 + cellSize, (j % step) * 17 + cellSize);
+            };
+            const float a = Mathf::Lerp(at(x0, y0), at(x0 + 1, y0), fx);
+            const float b = Mathf::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
+            return Mathf::Lerp(a, b, fy);
+        };
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                float v = 0.8f + 0.11f * smooth(x, y, 16) + 0.07f * smooth(x, y, 4);
+                if (hash(x * 7 + 3, y * 5 + 1) > 0.97f) v -= 0.12f;
+                grain.SetPixel(x, y, Color(v, v, v, 1.0f));
+            }
+        return grain;
+    });
+}
+
 std::shared_ptr<Material> Surface() {
     static std::shared_ptr<Material> m;
-    return Coloured(m, Color::white, Color::black, "Track Surface");
+    return Once<Material>(m, [] {
+        Material surface(Color::white, "Track Surface");
+        surface.mainTexture = Grain();
+        // One repeat every four metres.
+        surface.textureScale = {0.25f, 0.25f};
+        return surface;
+    });
 }
 std::shared_ptr<Material> GateDefault() {
     static std::shared_ptr<Material> m;

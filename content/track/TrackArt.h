@@ -7,8 +7,11 @@
 #include "engine/render/Mesh.h"
 
 namespace TrackArt {
-/// Vertex-coloured surfaces: road, kerbs, walls, shoulders, scenery and props.
+/// Vertex-coloured surfaces: road, kerbs, walls, shoulders, scenery, land and props, roughened
+/// by the grain texture.
 std::shared_ptr<Material> Surface();
+/// A light grey noise that tiles; multiplies surface colours.
+std::shared_ptr<Texture2D> Grain();
 /// The checkpoint gate's three looks.
 std::shared_ptr<Material> GateDefault();
 std::shared_ptr<Material> GateFailed();

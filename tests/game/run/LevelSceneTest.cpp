@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/Content.h"
 #include "content/ads/PromoCards.h"
 #include "content/scenes/LevelScene.h"
+#include "content/track/TrackCentreLine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -158,5 +160,28 @@ TEST_F(LevelSceneTest, TheShadowButtonsSwitchTheLevelsWallsAndHazards) {
     ASSERT_TRUE(pointer.Press(*settings->ObstacleShadow.ObstacleShadowOn));
     EXPECT_EQ(casting(settings->ObstacleShadow.Obstacles),
               static_cast<long>(settings->ObstacleShadow.Obstacles.size()));
+}
+// The land is laid once the track is: under every road point and rising only away from it.
+TEST_F(LevelSceneTest, TheLandLiesUnderTheRoadAndRisesAwayFromIt) {
+    for (int seed : {1, 5}) {
+        LoadLevel(seed);
+        Step();
+        GameObject* terrain = GameObject::Find("Terrain");
+        ASSERT_NE(terrain, nullptr) << "seed " << seed;
+        const Mesh& land = *terrain->GetComponent<MeshFilter>()->mesh;
+        std::vector<Vector3> road;
+        for (TrackCentreLine* line : FindObjectsOfType<TrackCentreLine>())
+            for (const Vector3& p : line->points) road.push_back(line->transform().TransformPoint(p));
+        ASSERT_FALSE(road.empty());
+        float highest = -1e9f;
+        for (const Vector3& v : land.vertices) {
+            highest = std::max(highest, v.y);
+            for (const Vector3& p : road) {
+                if (std::hypot(v.x - p.x, v.z - p.z) >= 30.0f) continue;
+                ASSERT_LT(v.y, p.y) << "seed " << seed << ": land above the road near " << p.x << "," << p.z;
+            }
+        }
+        EXPECT_GT(highest, road.front().y + 10.0f) << "hills stand around the track";
+    }
 }
 }  // namespace
