@@ -7,8 +7,8 @@
 #include "engine/platform/notify/LibnotifyBackend.h"
 #include "engine/platform/notify/LocalNotifications.h"
 #include "engine/platform/notify/NotificationSystem.h"
-#include "engine/prefs/TempDir.h"
 #include "engine/util/DeviceClock.h"
+#include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 namespace {

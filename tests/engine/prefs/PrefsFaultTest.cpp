@@ -6,10 +6,10 @@
 #include <chrono>
 #include <optional>
 
-#include "TempDir.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsStore.h"
 #include "support/StorageFaults.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 

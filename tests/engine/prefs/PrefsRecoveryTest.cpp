@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsStore.h"
 #include "support/StorageFaults.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include <climits>
 #include <thread>
 
-#include "TempDir.h"
 #include "engine/core/Debug.h"
+#include "support/TempDir.h"
 
 using namespace std::string_view_literals;
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsStore.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace {
 class PrefsTest : public ::testing::Test {

@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "TempDir.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsStore.h"
 #include "support/RowName.h"
+#include "support/TempDir.h"
 
 namespace {
 template <class T>
