@@ -62,6 +62,17 @@ Button& GemButton(UiNode row, float x, Ref<Text>& price) {
     return button;
 }
 
+constexpr const char* kOfflineText = "Offline: upgrades and repairs finish when the time service answers";
+
+// Hidden until the online clock fails with a job waiting.
+GameObject& OfflineNote(UiNode parent, Vector2 anchor, Vector2 offset) {
+    UiNode note = parent.Child("Offline Note").At(anchor, offset, {760, 40}, anchor);
+    note.Box(Color(0.0f, 0.0f, 0.0f, 0.6f), 10.0f);
+    note.Child("Text").Fill().Label(kOfflineText, 22, Color::Hex(0xffc857), TextAnchor::MiddleCenter);
+    note.Active(false);
+    return note.object();
+}
+
 GameObject& Cover(UiNode row) {
     UiNode cover = row.Child("Loading").Fill();
     cover.Box(kCover, 12.0f);
@@ -199,11 +210,14 @@ OnlineManager& BuildUpgradePanel(UiNode& hud, GameObject& mainScreen, const std:
         TrackRow(page, 2, "BOOST", system.BoosterLevel);
         TrackRow(page, 3, "EARNING", system.EarningLevel);
         RepairRow(page, 4, system.CarHealthFixSystem);
+        clock.OfflineNotes.emplace_back(&OfflineNote(page, {0.5f, 0.0f}, {0, 36}));
         page.Active(false);
         clock.carUpgradeSystems.emplace_back(system);
         pages.emplace_back(cars[i], &page.object());
         systems.push_back(&system);
     }
+    // Over the upgrades button, while Play reads "Upgrading..." or "Working...".
+    clock.OfflineNotes.emplace_back(&OfflineNote(UiNode(mainScreen), {0.0f, 0.0f}, {30, 150}));
     const GemPopUp popUp = BuildGemPopUp(hud);
     for (CarUpgradeSystem* system : systems) {
         system->GemPopUp = popUp.object;

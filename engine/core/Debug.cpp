@@ -51,6 +51,11 @@ int Debug::AddSink(Sink sink) {
 void Debug::RemoveSink(int id) {
     State().sinks.erase(id);
 }
+std::string Debug::Excerpt(std::string_view text, std::size_t max) {
+    if (text.size() <= max) return std::string(text);
+    return std::string(text.substr(0, max)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 void Debug::SetConsoleEnabled(bool enabled) {
     State().console = enabled;
 }

@@ -1,5 +1,6 @@
 #pragma once
 /// The game's log. Lines go to every installed sink (stderr by default). Main thread only.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ public:
     static void RemoveSink(int id);
     /// Silences the stderr sink (headless runs that print a summary, tests).
     static void SetConsoleEnabled(bool enabled);
+    /// Outside text (a server's answer, a parser's message quoting it) cut for a log line: at most
+    /// `max` bytes, marked when cut.
+    static std::string Excerpt(std::string_view text, std::size_t max = 160);
 };
 
 struct LogLine {

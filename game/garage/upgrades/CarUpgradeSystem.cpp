@@ -21,7 +21,6 @@
 #include "game/driving/CarSystem.h"
 #include "game/garage/upgrades/GemUsageSystem.h"
 #include "game/garage/upgrades/OnlineManager.h"
-#include "game/garage/upgrades/TimeData.h"
 #include "game/garage/upgrades/UpgradeTexts.h"
 
 namespace {
@@ -230,6 +229,12 @@ int CarUpgradeSystem::RemainingMinutesOf(const TimedWork& work) {
     return 0;
 }
 
+bool CarUpgradeSystem::AnyJobRunning() {
+    for (Job job : Jobs())
+        if (job.work->IsRunning()) return true;
+    return false;
+}
+
 bool CarUpgradeSystem::gateOpen() const {
     return OnlineManager && OnlineManager->onlineStartTime != 0;
 }
@@ -258,10 +263,9 @@ void CarUpgradeSystem::WaitForOnlineTime() {
     for (Job job : Jobs()) job.work->ShowLoading(true);
 }
 
-void CarUpgradeSystem::SetOnlineTime(const std::string& json) {
+void CarUpgradeSystem::SetOnlineTime() {
     // The car of a slot that never showed has not started: its keys come first.
     if (!haveCalled) StartUp();
-    TimeData::ParseTime(json);
     const std::int64_t now = DeviceClock::UtcNowSeconds();
     for (Job job : Jobs()) LoadEndTime(job);
     RecomputeRemaining(now);

@@ -90,8 +90,11 @@ public:
     void SetCarFixingTimeOptimized(int minutes);
     /// Covers every panel until the online clock answers.
     void WaitForOnlineTime();
-    /// The online answer: loads the stored end instants and starts the countdown.
-    void SetOnlineTime(const std::string& json);
+    /// The online clock has answered (and read the answer): loads the stored end instants,
+    /// prices the running jobs' skips and starts the countdown.
+    void SetOnlineTime();
+    /// An upgrade or the repair of this car runs (restored or started).
+    bool AnyJobRunning();
     /// The online clock has served every car: the countdown of a shown car starts now.
     void ResumeCountdown();
     void OffPlayBtn(bool isFixingCar);

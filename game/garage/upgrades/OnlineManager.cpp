@@ -39,32 +39,47 @@ Routine OnlineManager::GetOnlineTime() {
         WebResponse response = co_await WebRequest::Get(TimeServiceUrl());
         if (response.ok()) {
             Debug::Log("GOT Web time Response");
+            // Read once here; the coordinators only need to know that it came.
             onlineStartTime = ParseTime(response.text);
             // A service that answers with the epoch itself must still open the gate.
             if (onlineStartTime == 0) onlineStartTime = 1;
             for (const Ref<CarUpgradeSystem>& system : carUpgradeSystems)
-                if (system) Serve(*system, response.text);
+                if (system) Serve(*system);
             gotOnlineTime = true;
+            ShowOfflineNotes(false);
             for (const Ref<CarUpgradeSystem>& system : carUpgradeSystems)
                 if (system) system->ResumeCountdown();
             co_return;
         }
         Debug::LogWarning("Failed to get online time. Retrying in 6 seconds...");
+        Debug::Log("Time service: " + Debug::Excerpt(response.error));
+        ShowOfflineNotes(AnyJobWaiting());
         co_await Wait(6.0f);
     }
 }
 
-void OnlineManager::Serve(CarUpgradeSystem& system, const std::string& json) {
+void OnlineManager::Serve(CarUpgradeSystem& system) {
     GameObject* car = CarObjectOf(system);
     if (!car) {
-        system.SetOnlineTime(json);
+        system.SetOnlineTime();
         system.CarHealthFixSystem.ShowLoading(false);
         return;
     }
     const bool wasActive = car->activeSelf();
     car->SetActive(true);
     if (wasActive) carObject = car;
-    system.SetOnlineTime(json);
+    system.SetOnlineTime();
     system.CarHealthFixSystem.ShowLoading(false);
     if (carObject.get() != car) car->SetActive(false);
+}
+
+void OnlineManager::ShowOfflineNotes(bool shown) {
+    for (const Ref<GameObject>& note : OfflineNotes)
+        if (note) note->SetActive(shown);
+}
+
+bool OnlineManager::AnyJobWaiting() const {
+    for (const Ref<CarUpgradeSystem>& system : carUpgradeSystems)
+        if (system && system->AnyJobRunning()) return true;
+    return false;
 }

@@ -21,6 +21,9 @@ public:
     std::int64_t onlineStartTime = 0;
     /// Every coordinator has had the answer.
     bool gotOnlineTime = false;
+    /// Shown while the service fails and a job of any car waits for it, so the player knows why
+    /// Play stays off.
+    std::vector<Ref<GameObject>> OfflineNotes;
 
     static std::int64_t ParseTime(const std::string& json);
     /// The service's address: the "time_host" setting and the service's path.
@@ -31,5 +34,7 @@ protected:
 
 private:
     Routine GetOnlineTime();
-    void Serve(CarUpgradeSystem& system, const std::string& json);
+    void Serve(CarUpgradeSystem& system);
+    void ShowOfflineNotes(bool shown);
+    bool AnyJobWaiting() const;
 };

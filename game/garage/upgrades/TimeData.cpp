@@ -10,7 +10,7 @@
 
 namespace {
 [[noreturn]] void Refuse(const std::string& text) {
-    throw std::runtime_error("'" + text + "' is not an ISO 8601 date and time");
+    throw std::runtime_error("'" + Debug::Excerpt(text) + "' is not an ISO 8601 date and time");
 }
 
 // "2026-12-30T00:19:49.1234567": the fraction and anything after the seconds are ignored.
@@ -37,7 +37,8 @@ std::int64_t TimeData::ParseTime(const std::string& json) {
         }
         return ReadIsoSeconds(data.dateTime);
     } catch (const std::exception& e) {
-        Debug::LogError(std::string("ParseTime Exception: ") + e.what());
+        // A parser's message may quote the answer, which can be long.
+        Debug::LogError("ParseTime Exception: " + Debug::Excerpt(e.what()));
         return DeviceClock::UtcNowSeconds();
     }
 }

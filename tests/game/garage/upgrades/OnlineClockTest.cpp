@@ -4,12 +4,14 @@
 
 #include "GarageFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/util/DeviceClock.h"
 #include "game/garage/upgrades/CarUpgradeSystem.h"
 #include "game/garage/upgrades/OnlineManager.h"
 #include "game/garage/upgrades/TimeData.h"
+#include "support/Pointer.h"
 
 namespace {
 const std::string kEngineEndKey = "UpgradeEndTime_is_upgrading_engine_car #1 t_car #1 t";
@@ -70,8 +72,61 @@ TEST_F(OnlineClockTest, TheHiddenCarIsServedToo) {
 TEST_F(OnlineClockTest, AnAnswerWithoutUsableTimeStillOpensTheGate) {
     OpenGarage();
     AnswerClock(R"({"timeZone":"UTC"})");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "ParseTime Error: 'dateTime' field is empty!"));
+    EXPECT_EQ(log.Count("ParseTime Error: 'dateTime' field is empty!"), 1) << "read once for every car";
     EXPECT_EQ(clock().onlineStartTime, kNow);
+}
+
+struct OfflineCase {
+    const char* name;
+    bool jobWaits;
+};
+
+class OfflineNoteTest : public OnlineClockTest, public ::testing::WithParamInterface<OfflineCase> {};
+
+// The player sees why Play stays off: a line in the garage while the service fails and a job
+// waits for it, gone once it answers. The log says why the request failed.
+TEST_P(OfflineNoteTest, TheGarageSaysWhyJobsWaitWhileTheClockIsOffline) {
+    if (GetParam().jobWaits) {
+        Prefs::SetInt("_was_upgrading_engine_car #1 t", 1);
+        Prefs::SetString(kEngineEndKey, std::to_string(kNow + 600));
+    }
+    OpenGarage();
+    const auto noteOn = [](const char* screen) {
+        Transform* note = GameObject::Find("Garage UI")->transform().Find(screen)->Find("Offline Note");
+        return note && note->gameObject().activeInHierarchy();
+    };
+    ASSERT_TRUE(
+        StepUntil([&] { return log.Contains("Failed to get online time. Retrying in 6 seconds..."); }));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Time service: HTTP/1.1 503"))
+        << "the transfer's error beside it";
+    EXPECT_EQ(noteOn("Car 1 Upgrades"), GetParam().jobWaits);
+    Pointer pointer(world);
+    ASSERT_TRUE(pointer.Press("Garage UI/Car 1 Upgrades/Back"));
+    EXPECT_EQ(noteOn("Main Screen"), GetParam().jobWaits);
+    if (GetParam().jobWaits) {
+        EXPECT_EQ(PlayLabel(coordinator()), "Upgrading...");
+    }
+
+    AnswerClock();
+    EXPECT_FALSE(noteOn("Main Screen"));
+    ASSERT_TRUE(pointer.Press("Garage UI/Main Screen/Upgrades"));
+    EXPECT_FALSE(noteOn("Car 1 Upgrades"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, OfflineNoteTest,
+                         ::testing::Values(OfflineCase{"AJobWaits", true}, OfflineCase{"NothingRuns", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TimeAnswerLogTest, AFailureQuotingAHugeAnswerIsLoggedShort) {
+    LogCapture log;
+    const std::string dateTime(20'000, '9');
+    TimeData::ParseTime(R"({"dateTime":")" + dateTime + R"("})");
+    TimeData::ParseTime(std::string(20'000, '['));
+    ASSERT_EQ(log.lines().size(), 2u);
+    for (const LogLine& line : log.lines()) {
+        EXPECT_THAT(line.text, ::testing::StartsWith("ParseTime Exception: "));
+        EXPECT_LT(line.text.size(), 400u);
+    }
 }
 
 struct ParseCase {
