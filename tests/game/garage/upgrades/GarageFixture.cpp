@@ -27,6 +27,8 @@
 GarageFixture::GarageFixture() {
     Prefs::UseMemory();
     Prefs::DeleteAll();
+    // A returning player: the welcome panel stays closed over the buttons.
+    Prefs::SetInt("is_player_new_t2", 1);
     DeviceClock::Set(kNow);
     AppSettings::Set("time_host", server.host());
     SceneManager::ClearRegistry();

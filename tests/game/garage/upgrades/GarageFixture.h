@@ -1,6 +1,6 @@
 #pragma once
 // The real garage scene with a web-request system, a local time service and a frozen device
-// clock; the stored settings start empty.
+// clock; the stored settings hold only that the player has been here before.
 #include <cstdint>
 #include <functional>
 #include <string>

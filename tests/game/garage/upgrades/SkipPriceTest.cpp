@@ -18,9 +18,6 @@ const std::string kRepairEndKey = "UpgradeEndTime_car_fixing_key_car #1 t_car #1
 
 class SkipPriceTest : public GarageFixture {
 protected:
-    // A returning player: the welcome panel stays closed over the pop-up.
-    SkipPriceTest() { Prefs::SetInt("is_player_new_t2", 1); }
-
     Pointer pointer{world};
 };
 
