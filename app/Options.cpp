@@ -2,6 +2,7 @@
 
 #include <toml++/toml.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -91,6 +92,8 @@ void LoadAppSettings(const Options& o) {
     if (!o.timeHost.empty()) AppSettings::Set("time_host", o.timeHost);
     if (!o.dataDir.empty()) AppSettings::Set("data_dir", o.dataDir);
     if (o.autopilot) AppSettings::Set("autopilot", "1");
-    if (o.runs > 0) AppSettings::Set("runs", std::to_string(o.runs));
+    // A headless autopilot with no end given plays one run rather than forever.
+    const bool endless = o.headless && o.autopilot && o.seconds < 0.0 && o.frames < 0;
+    if (o.runs > 0 || endless) AppSettings::Set("runs", std::to_string(std::max(o.runs, 1)));
     if (AppSettings::Get("data_dir").empty()) AppSettings::Set("data_dir", Prefs::DefaultDataDir());
 }

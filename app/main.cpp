@@ -17,6 +17,7 @@
 #include "engine/platform/StartupClock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/util/Random.h"
+#include "game/run/GameManager.h"
 
 namespace {
 int RunGame(const Options& o) {
@@ -40,6 +41,7 @@ int RunGame(const Options& o) {
         loop.screenshot = o.screenshot;
         loop.title = "Sideslip";
         code = RunLoop(world, loop);
+        for (GameManager* run : FindObjectsOfType<GameManager>()) run->FileUnfinished();
 
         summary.scene = world.activeScene().name();
         summary.frames = Time::frameCount;

@@ -1,9 +1,13 @@
 #pragma once
 // Plays the game through its real scene flow when the autopilot is on (AppSettings "autopilot"
-// is "1"): in the garage it presses the button of the highest unlocked level; in a level it
-// closes the panels in the way (tutorials, gifts) and, once the run is over and its result has
-// shown, presses next level after a win or replay after a game over. After the number of runs in
-// AppSettings "runs" (none or 0: no limit) it asks the application to quit.
+// is "1"): in the garage it presses the button of the highest unlocked level, opening the level
+// select on the first way there that can be pressed; in a level it closes the panels in the way
+// (tutorials, gifts) and, once the run is over and its result has shown, presses next level after
+// a win or replay after a game over. It presses only what a player could press there (shown,
+// interactable, on top); when nothing it needs can be pressed for a while it stops with a log
+// line. After the number of runs in AppSettings "runs" (none or 0: no limit) it asks the
+// application to quit.
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -17,8 +21,8 @@ class FlowPilot : public Behaviour {
 public:
     /// The scene's manager: its level displays in the garage, its loads everywhere.
     Ref<ScenceManager> sceneManager;
-    /// The garage's button that opens the level select.
-    Ref<Button> levelSelectButton;
+    /// The garage's ways towards the level select (the play button first), tried in order.
+    std::vector<Ref<Button>> levelSelectButtons;
     // The result panels' buttons (level scenes): next level and garage on the win panel, replay
     // on the game-over panel.
     Ref<Button> nextLevelButton;
@@ -29,7 +33,7 @@ public:
 
     /// Level runs that ended since the program started (or the last Reset).
     static int runsFinished() { return runsFinished_; }
-    /// True once the runs asked for are done.
+    /// True once the runs asked for are done, or the pilot gave up.
     static bool finished() { return finished_; }
     static void Reset();
 
@@ -39,8 +43,13 @@ protected:
 
 private:
     bool Dismiss(double now);
-    void PressLevelButton(double now);
+    void InGarage(double now);
     void FollowRun(double now);
+    /// Presses the first of the buttons that a player could press now; false when none.
+    bool PressFirst(const std::vector<Ref<Button>>& buttons);
+    /// Keeps count of how long the pilot has found nothing to press; past the limit it stops.
+    void Stuck(double now, bool stuck, const std::string& why);
+    void Stop(const std::string& why);
     /// The run supervisor of the level being played (the first active one), found once.
     GameManager* Supervisor();
 
@@ -48,6 +57,7 @@ private:
     double startedAt_ = 0.0;
     double dismissShownAt_ = -1.0;
     double resultAt_ = -1.0;
+    double stuckSince_ = -1.0;
     bool pressed_ = false;
     Ref<GameManager> supervisor_;
     /// The reward panels' pilot, looked up once it is there (it may come after the run ends).

@@ -173,7 +173,8 @@ void Build(Scene& scene) {
     FlowPilot& pilot = managerObject.AddComponent<FlowPilot>();
     pilot.sceneManager = &manager;
     pilot.dismissButtons.emplace_back(&ok);
-    pilot.levelSelectButton = &play;
+    // PLAY, or (while PLAY is locked) the play modes and their levels card.
+    pilot.levelSelectButtons = {&play, &modes, cards.levelsPlay};
     // Last, so that every coordinator (also those the play panel starts) has started before it.
     NotificationController::AddTo(scene.Create("Notification Controller"), clock.carUpgradeSystems);
 }

@@ -295,6 +295,7 @@ void Build(Scene& scene, const LevelBlock& block) {
     GameObject& gate = BuildFinishGate(scene);
     GameManager& supervisor = gate.AddComponent<GameManager>();
     supervisor.saveKey = played.starKey;
+    supervisor.levelNumber = played.number;
     supervisor.countInfiniteStars = block.infinite;
     WireSupervisor(scene, supervisor, front, wallets, hud, panels);
     BuildRewardPanels(scene, panels, front, supervisor, block.infinite);

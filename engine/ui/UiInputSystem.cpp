@@ -59,6 +59,15 @@ bool UiInputSystem::IsPointerOverUi(int fingerId) {
     return ui && ui->PointerOverUi(fingerId);
 }
 
+bool UiInputSystem::IsPressable(const Button& button) {
+    World* w = World::current();
+    const auto* rt = button.GetComponent<RectTransform>();
+    if (!w || !rt || !button.interactable || !button.isActiveAndEnabled()) return false;
+    const Rect r = rt->rect();
+    const Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    return Handler(Raycast(w->activeScene(), centre)) == &button;
+}
+
 bool UiInputSystem::PointerOverUi(int fingerId) const {
     for (auto& p : presses_)
         if (p.fingerId == fingerId) return p.overUi;

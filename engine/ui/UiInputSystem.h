@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Touch.h"
 
+class Button;
 class Component;
 class Graphic;
 
@@ -23,6 +24,9 @@ public:
     /// Whether that finger is on the UI: its press began on a UI element, or (for a finger not
     /// down, and for -1, the mouse) it is over one now. False without a UI input system.
     static bool IsPointerOverUi(int fingerId = -1);
+    /// Whether a press at the centre of the button's rectangle would click it: the button is
+    /// shown, interactable and the first to take the pointer there.
+    static bool IsPressable(const Button& button);
 
     bool PointerOverUi(int fingerId) const;
 

@@ -67,8 +67,7 @@ void GameManager::Start() {
         startCounted = true;
     RunRecord& record = RunLog::Current();
     record.scene = gameObject().scene().name();
-    // The level index that the scene manager plays.
-    record.level = Prefs::GetInt("LastLevel", 0);
+    record.level = levelNumber;
 }
 
 void GameManager::Update() {
@@ -298,6 +297,10 @@ void GameManager::OnApplicationPause(bool paused) {
     if (AvoidAll) return;
     appPaused_ = paused;
     Time::timeScale = TimeHeld() ? 0.0f : 1.0f;
+}
+
+void GameManager::FileUnfinished() {
+    if (!AvoidAll && !isGameWon && !isGameOver) FileRun("unfinished", "");
 }
 
 void GameManager::FileRun(const std::string& outcome, const std::string& reason) {

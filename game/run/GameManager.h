@@ -101,6 +101,8 @@ public:
     float startCountStep = 0.75f;
     /// The start count is over (or there was none); the idle watch runs from then on.
     bool startCounted = false;
+    /// The level's number as its button shows it (1 for a block's first), for the run report.
+    int levelNumber = 1;
 
     /// A checkpoint was passed at `pos`: stars up (capped at `maxStar`), retry point beside it.
     void IncStar(float amount, Vector3 pos);
@@ -129,6 +131,8 @@ public:
     void QuitGame();
     /// Makes the driven car's rigid body kinematic.
     void OffPlayer();
+    /// The program is stopping: a run still going is filed as "unfinished".
+    void FileUnfinished();
 
     // Advert rewards of the result panels: the doubled money and opening the money bags, each in
     // two stages. The panels pass the special bag panel as `obj`.

@@ -85,4 +85,25 @@ TEST_F(SettingsPrecedence, TheDataFolderFlagWinsAndAnEmptyOneFallsBackToTheDefau
     EXPECT_EQ(AppSettings::Get("data_dir"), "/tmp/elsewhere");
 }
 
+TEST_F(SettingsPrecedence, AHeadlessAutopilotWithNoEndGivenPlaysOneRun) {
+    struct Case {
+        std::vector<std::string> flags;
+        const char* runs;
+    };
+    const Case cases[] = {
+        {{"--headless", "--autopilot"}, "1"},
+        {{"--headless", "--autopilot", "--runs", "4"}, "4"},
+        {{"--headless", "--autopilot", "--seconds", "30"}, ""},
+        {{"--headless", "--autopilot", "--frames", "600"}, ""},
+        {{"--autopilot"}, ""},
+        {{"--headless"}, ""},
+    };
+    for (const Case& c : cases) {
+        AppSettings::Set("runs", "");
+        Load(c.flags);
+        EXPECT_EQ(AppSettings::Get("runs", ""), c.runs) << c.flags.size() << " flags, " << c.flags.back();
+    }
+    AppSettings::Set("runs", "");
+    AppSettings::Set("autopilot", "");
+}
 }  // namespace

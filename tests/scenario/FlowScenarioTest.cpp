@@ -2,6 +2,7 @@
 // highest open level in the garage, drives, and presses next level on the win panel; afterwards
 // the stored progress says level 4 is next and the level select opens levels 1 to 4 with their
 // stars.
+#include <algorithm>
 #include <string>
 
 #include "ScenarioFixture.h"
@@ -48,7 +49,7 @@ TEST_F(FlowScenarioTest, FromAFreshProfileTheAutopilotWinsLevelsOneToThreeInARow
     ASSERT_EQ(runs.size(), static_cast<size_t>(kRuns));
     for (int i = 0; i < kRuns; ++i) {
         EXPECT_EQ(runs[i].outcome, "won") << "run " << i + 1 << ": " << runs[i].reason;
-        EXPECT_EQ(runs[i].level, i);
+        EXPECT_EQ(runs[i].level, i + 1) << "levels count from 1 as the buttons do";
         EXPECT_EQ(runs[i].scene, "Levels 1");
     }
 
@@ -71,6 +72,47 @@ TEST_F(FlowScenarioTest, FromAFreshProfileTheAutopilotWinsLevelsOneToThreeInARow
         if (i < 3) {
             EXPECT_GT(stars, 0.0f) << levels[i]->name << " was won with stars";
         }
+    }
+}
+
+TEST_F(FlowScenarioTest, TwentyRunsPlayEveryLevelOnceInOrderThenTheLastAgain) {
+    const int total = static_cast<int>(LevelTable::AllLevels().size());
+    AppSettings::Set("runs", "20");
+    ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
+    for (int i = 0; i < 20 && !FlowPilot::finished(); ++i) StepSeconds(kGameSecondsCap);
+    ASSERT_TRUE(FlowPilot::finished()) << "runs finished: " << FlowPilot::runsFinished();
+    const auto& runs = RunLog::Finished();
+    ASSERT_EQ(runs.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(runs[i].outcome, "won") << "run " << i + 1 << ": " << runs[i].reason;
+        EXPECT_EQ(runs[i].level, std::min(i + 1, total)) << "run " << i + 1;
+    }
+}
+
+TEST_F(FlowScenarioTest, WithAnUpgradeRunningThePilotFindsAnotherWayOrStopsSayingWhy) {
+    struct Case {
+        const char* what;
+        bool returning;  // a returning player sees the play modes, whose levels card opens the select
+        int runs;
+    };
+    for (const Case& c : {Case{"returning player", true, kRuns}, Case{"new player", false, 0}}) {
+        Prefs::DeleteAll();
+        FlowPilot::Reset();
+        RunLog::Clear();
+        Application::quitRequested = false;
+        log.Clear();
+        // The first car's engine upgrade is stored as running, which locks PLAY.
+        Prefs::SetInt("_was_upgrading_engine_car #1 t", 1);
+        Prefs::SetString("UpgradeEndTime_is_upgrading_engine_car #1 t_car #1 t", "4102444800");
+        if (c.returning) Prefs::SetInt("is_player_new_t2", 1);
+        ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
+        for (int i = 0; i < 40 && !FlowPilot::finished(); ++i) StepSeconds(15.0f);
+        EXPECT_TRUE(FlowPilot::finished()) << c.what;
+        EXPECT_TRUE(Application::quitRequested) << c.what;
+        EXPECT_EQ(static_cast<int>(RunLog::Finished().size()), c.runs) << c.what;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "Autopilot: nothing on the way to Level 1 can be pressed"),
+                  !c.returning)
+            << c.what;
     }
 }
 }  // namespace

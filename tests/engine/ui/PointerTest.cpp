@@ -1,5 +1,6 @@
 // The tests' pointer presses only what a player's mouse could: a button under another element,
-// a hidden one or one that is not interactable is not clicked, and the failure says why.
+// a hidden one or one that is not interactable is not clicked, and the failure says why. The UI's
+// own pressability check (what the autopilot asks) agrees.
 #include <string>
 
 #include "UiTestScene.h"
@@ -33,6 +34,7 @@ TEST_F(UiTest, ThePointerClicksOnlyAButtonAPlayerCouldPress) {
         int clicks = 0;
         button->onClick.AddListener([&clicks] { ++clicks; });
 
+        EXPECT_EQ(UiInputSystem::IsPressable(*button), std::string(c.why).empty()) << c.what;
         const ::testing::AssertionResult pressed = Pointer(world).Press("Canvas/Target");
         EXPECT_EQ(static_cast<bool>(pressed), std::string(c.why).empty())
             << c.what << ": " << pressed.message();

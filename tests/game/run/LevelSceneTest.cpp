@@ -114,6 +114,32 @@ TEST_F(LevelSceneTest, ABagTheGeneratorPlacesIsVisibleAndCollectable) {
     EXPECT_TRUE(NoErrors());
 }
 
+TEST_F(LevelSceneTest, ARunCutShortIsReportedUnfinishedUnderItsLevelAsItsButtonCountsIt) {
+    struct Case {
+        const char* scene;
+        const char* key;
+        int stored;
+        int level;
+    };
+    // The infinite mode counts its own one level, whatever the blocks have stored.
+    for (const Case& c : {Case{kLevels1Scene, "LastLevel", 1, 2}, Case{"Levels 2", "LastLevel", 13, 13},
+                          Case{"Infinite", "LastLevel Infinite", 0, 1}}) {
+        RunLog::Clear();
+        Prefs::SetInt(c.key, c.stored);
+        ASSERT_TRUE(world.LoadSceneNow(c.scene));
+        Step();
+        for (GameManager* run : FindObjectsOfType<GameManager>()) run->FileUnfinished();
+        ASSERT_EQ(RunLog::Finished().size(), 1u) << c.scene;
+        const RunRecord& r = RunLog::Finished()[0];
+        EXPECT_EQ(r.outcome, "unfinished") << c.scene;
+        EXPECT_EQ(r.level, c.level) << c.scene;
+        EXPECT_EQ(r.scene, c.scene);
+        EXPECT_FALSE(r.track.empty()) << c.scene;
+        for (GameManager* run : FindObjectsOfType<GameManager>()) run->FileUnfinished();
+        EXPECT_EQ(RunLog::Finished().size(), 1u) << "a filed run is filed once";
+    }
+}
+
 TEST_F(LevelSceneTest, ThePauseButtonPausesAndTheResumeButtonResumes) {
     LoadLevel(1);
     Pointer pointer(world);
