@@ -28,9 +28,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticlePresets.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Animator.h"
@@ -46,6 +49,7 @@
 #include "game/driving/CarSystem.h"
 #include "game/driving/ChaseCamera.h"
 #include "game/driving/SimpleCarCamera.h"
+#include "game/driving/SpeedLines.h"
 #include "game/menus/AdManager.h"
 #include "game/menus/ScenceManager.h"
 #include "game/run/GameManager.h"
@@ -261,6 +265,16 @@ void BuildLightAndCamera(Scene& scene, ActiveCar& front, Transform& driven) {
             settings->CameraSettings.ChaseCamera = &chase;
             settings->CameraSettings.ClassicCamera = &classic;
         }
+
+    // Wind streaks ahead of the lens, rushing back past it.
+    GameObject& wind = scene.Create("Speed Lines", &cam.transform());
+    wind.transform().SetLocalPosition({0.0f, 0.0f, 16.0f});
+    wind.transform().SetLocalRotation(Quat::Euler({0.0f, 180.0f, 0.0f}));
+    ParticleSystem& streaks = wind.AddComponent<ParticleSystem>();
+    ParticlePresets::SpeedLines(streaks);
+    SpeedLines& lines = cam.AddComponent<SpeedLines>();
+    lines.lines = &streaks;
+    lines.car = driven.GetComponent<Rigidbody>();
 
     GameObject& overlay = scene.Create("Visuals Camera", &cam.transform());
     Camera& top = overlay.AddComponent<Camera>();

@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/audio/SoundBank.h"
+#include "content/track/Sway.h"
 #include "content/track/TrackArt.h"
 #include "content/track/TrackCentreLine.h"
 #include "content/tuning/TrackTuning.h"
@@ -229,6 +230,7 @@ void AddScenery(GameObject& root, const PiecePath& path) {
         at.y = path.At(along).ground;
         item.transform().SetLocalPosition(at);
         Draw(item, tree ? TrackArt::Tree() : TrackArt::Rock(), TrackArt::Surface());
+        if (tree) item.AddComponent<Sway>();
         random.Items.push_back(&item);
     }
 }

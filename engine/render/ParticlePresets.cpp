@@ -42,4 +42,22 @@ void Sparks(ParticleSystem& ps) {
     ps.lengthScale = 0.04f;
     ps.additive = true;
 }
+
+void SpeedLines(ParticleSystem& ps) {
+    ps.looping = true;
+    ps.rateOverTime = 0.0f;
+    ps.maxParticles = 120;
+    ps.startLifetime = {0.25f, 0.4f};
+    ps.startSpeed = {28.0f, 40.0f};
+    ps.startSize = {0.03f, 0.05f};
+    ps.startColor = Color(1.0f, 1.0f, 1.0f, 0.5f);
+    ps.shape = ParticleShape::Cone;
+    ps.shapeAngle = 4.0f;
+    ps.shapeRadius = 7.0f;
+    ps.colorOverLifetime.colorKeys = {{Color::white, 0.0f}, {Color::white, 1.0f}};
+    ps.colorOverLifetime.alphaKeys = {{0.0f, 0.0f}, {1.0f, 0.3f}, {0.0f, 1.0f}};
+    ps.renderMode = ParticleRenderMode::Stretched;
+    ps.lengthScale = 0.08f;
+    ps.additive = true;
+}
 }  // namespace ParticlePresets

@@ -19,7 +19,7 @@ public:
     /// Field of view at rest and at `fastSpeed` (units per second).
     float fieldOfView = 60.0f;
     float fastFieldOfView = 74.0f;
-    float fastSpeed = 40.0f;
+    float fastSpeed = 34.0f;
     /// How fast the heading and the height follow the car, per second.
     float turnRate = 4.0f;
     /// Point looked at, above the car and ahead of it.
