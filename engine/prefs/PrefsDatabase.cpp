@@ -109,12 +109,23 @@ std::string BackUpInto(sqlite3* source, const std::string& path) {
 }
 }  // namespace
 
-PrefsDatabase OpenPrefsDatabase(const std::string& path, bool readOnly) {
+namespace {
+// `path` as an SQLite URI that opens it as a file nobody changes: no locks, no -shm.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02x}", c);
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
+PrefsDatabase Open(const std::string& path, const std::string& name, int flags, bool readOnly) {
     PrefsDatabase result;
     sqlite3* raw = nullptr;
-    const int flags =
-        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     result.db.reset(raw);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(raw, kBusyMilliseconds);
@@ -130,6 +141,19 @@ PrefsDatabase OpenPrefsDatabase(const std::string& path, bool readOnly) {
         result.damaged = IsDamage(rc) && path != ":memory:" && std::filesystem::exists(path, error);
     }
     return result;
+}
+}  // namespace
+
+PrefsDatabase OpenPrefsDatabase(const std::string& path, bool readOnly) {
+    return Open(path, path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                readOnly);
+}
+
+PrefsDatabase OpenPrefsSnapshot(const std::string& path) {
+    std::error_code error;
+    const auto log = std::filesystem::file_size(path + "-wal", error);
+    if (!error && log > 0) return {{}, "its log holds changes not yet in it", false};
+    return Open(path, ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, true);
 }
 
 std::string CopyDatabase(sqlite3* source, const std::string& target, const std::string& previous) {
@@ -156,7 +180,8 @@ std::optional<long long> CountEntries(sqlite3* db) {
 }
 
 bool LoadDatabase(sqlite3* target, const std::string& path) {
-    const PrefsDatabase source = OpenPrefsDatabase(path, true);
+    PrefsDatabase source = OpenPrefsDatabase(path, true);
+    if (!source.problem.empty()) source = OpenPrefsSnapshot(path);
     if (!source.problem.empty()) return false;
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", source.db.get(), "main");
     if (!backup) return false;

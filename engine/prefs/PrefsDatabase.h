@@ -18,6 +18,11 @@ struct PrefsDatabase {
 /// schema when it is empty.
 PrefsDatabase OpenPrefsDatabase(const std::string& path, bool readOnly);
 
+/// Opens `path` to be read as a file that does not change, without the locks and the -shm file a
+/// reader otherwise needs (which a full disk or a read-only folder may refuse); only when its -wal
+/// holds nothing, so that the file alone holds every commit.
+PrefsDatabase OpenPrefsSnapshot(const std::string& path);
+
 /// Writes a consistent copy of `source` to `target` through a temporary file and a rename;
 /// returns the error, empty on success. The copy keeps a rollback journal, so it is one file.
 /// With `previous` set, the old `target` is moved there instead of being replaced.
@@ -26,5 +31,6 @@ std::string CopyDatabase(sqlite3* source, const std::string& target, const std::
 /// How many settings the database holds; empty when it cannot be read.
 std::optional<long long> CountEntries(sqlite3* db);
 
-/// Replaces what `target` holds with the settings file at `path` when that is a usable one.
+/// Replaces what `target` holds with the settings file at `path` when that is a usable one (read
+/// as a snapshot when it cannot be read otherwise).
 bool LoadDatabase(sqlite3* target, const std::string& path);

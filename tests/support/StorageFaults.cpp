@@ -89,6 +89,10 @@ int DeviceCharacteristics(sqlite3_file* f) {
     return Of(f)->inner()->pMethods->xDeviceCharacteristics(Of(f)->inner());
 }
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    // A disk that refuses to open files for writing refuses the shared-memory file of a log too.
+    if (armed.on && armed.op == StorageOp::Open && armed.left != 0 && armed.skip == 0 &&
+        armed.fault != StorageFault::ReadOnly)
+        return SQLITE_IOERR_SHMOPEN;
     return Of(f)->inner()->pMethods->xShmMap(Of(f)->inner(), region, size, extend, out);
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) {

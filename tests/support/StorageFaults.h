@@ -8,7 +8,8 @@ enum class StorageFault { Full, IoError, ReadOnly, CantOpen };
 
 enum class StorageOp {
     Write,  // a write into any file SQLite keeps (database, log, journal)
-    Open,   // opening a database file for writing; opening one to read it is never refused
+    Open,   // opening a database file for writing (while it fails, so does mapping the shared
+            // memory of a log, as on a full disk); opening one only to read it is never refused
 };
 
 /// From the `nth` next operation of its kind on (1: the very next), fail `count` of them with

@@ -147,4 +147,23 @@ INSTANTIATE_TEST_SUITE_P(Faults, PrefsFaultTest,
                                     (f.op == StorageOp::Open ? "Open" : "Write") +
                                     (f.atStart ? "AtStart" : "MidGame");
                          });
+
+TEST(PrefsFaultStartTest, AFileWhoseLogHoldsCommitsIsNotReadWithoutIt) {
+    ScopedStorageFault::Install();
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite3";
+    PrefsStore running(file);  // another process, whose last change is still only in the log
+    running.SetInt(kMoney, 100);
+    running.Save();
+    running.SetInt(kMoney, 150);
+    RunSql(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+    running.SetInt(kMoney, 250);
+    ScopedStorageFault full(StorageFault::Full, StorageOp::Open);
+    LogCapture log;
+
+    PrefsStore store(file);
+
+    EXPECT_EQ(store.GetInt(kMoney), 100) << "the last good copy, not the file without its log";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "playing on from its last good copy in memory"));
+}
 }  // namespace
