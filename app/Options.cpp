@@ -14,6 +14,7 @@ namespace {
 // Every setting a player or packager may change, with its default.
 const std::pair<const char*, const char*> kSettings[] = {
     {"time_host", "https://timeapi.io"},
+    {"ca_file", ""},
     {"ad_rewarded_unit", "local-rewarded"},
     {"ad_interstitial_unit", "local-rewarded-interstitial"},
     {"ad_keyword", "racing"},
@@ -47,6 +48,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_option("--seed", o.seed, "Seed of the game's random numbers");
     app.add_option("--data-dir", o.dataDir, "Where the player's stored settings live");
     app.add_option("--time-host", o.timeHost, "Base address of the online time service");
+    app.add_option("--ca-file", o.caFile,
+                   "PEM file of certificates trusted for HTTPS besides the system's (a private time host)");
     app.add_option("--runs", o.runs, "With --autopilot: play that many runs through the scene flow");
     app.add_option("--report", o.report, "Write a JSON summary at exit");
     app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG");
@@ -56,8 +59,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     auto* get = prefs->add_subcommand("get", "One stored key");
     get->add_option("key", o.prefsKey, "The key")->required();
     prefs->require_subcommand(1);
+    auto* notify = app.add_subcommand(
+        "notify", "Show the reminders that have fallen due, then exit (run by the systemd user timer)");
     // Flags such as --data-dir may follow the subcommand too.
-    for (auto* sub : {prefs, list, get}) sub->fallthrough();
+    for (auto* sub : {prefs, list, get, notify}) sub->fallthrough();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -65,6 +70,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     }
     if (list->parsed()) o.prefsCommand = Options::PrefsCommand::List;
     if (get->parsed()) o.prefsCommand = Options::PrefsCommand::Get;
+    o.notifyCommand = notify->parsed();
     return std::nullopt;
 }
 
@@ -90,6 +96,7 @@ void LoadAppSettings(const Options& o) {
         if (const char* env = std::getenv(EnvName(key).c_str()); env && *env) AppSettings::Set(key, env);
     }
     if (!o.timeHost.empty()) AppSettings::Set("time_host", o.timeHost);
+    if (!o.caFile.empty()) AppSettings::Set("ca_file", o.caFile);
     if (!o.dataDir.empty()) AppSettings::Set("data_dir", o.dataDir);
     if (o.autopilot) AppSettings::Set("autopilot", "1");
     // A headless autopilot with no end given plays one run rather than forever.

@@ -12,12 +12,14 @@ struct Options {
     std::optional<unsigned> seed;
     std::string dataDir;
     std::string timeHost;
+    std::string caFile;
     int runs = 0;
     std::string report;
     std::string screenshot;
 
     enum class PrefsCommand { None, List, Get } prefsCommand = PrefsCommand::None;
     std::string prefsKey;
+    bool notifyCommand = false;
 };
 
 /// Parses argv into `out`. Returns an exit code when the program should stop at once (help,

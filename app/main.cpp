@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "NotifyCommand.h"
 #include "Options.h"
 #include "PrefsCommand.h"
 #include "Report.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     Options options;
     if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
     LoadAppSettings(options);
+    if (options.notifyCommand) return ShowDueNotifications(AppSettings::Get("data_dir"));
     switch (options.prefsCommand) {
         case Options::PrefsCommand::List:
             return ListPrefs(AppSettings::Get("data_dir"));

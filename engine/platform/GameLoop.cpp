@@ -80,7 +80,10 @@ int RunWindowed(World& world, const LoopOptions& options) {
 
 int RunLoop(World& world, const LoopOptions& options) {
     Application::quitRequested = false;
-    return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
+    const int code = options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
+    // Quitting is leaving: behaviours do what they do when the game loses focus.
+    world.SendApplicationFocus(false);
+    return code;
 }
 
 RenderSystem& InstallRenderSystem(World& world, std::shared_ptr<Window> window) {

@@ -1,7 +1,8 @@
 #pragma once
 /// The frame loop: in a window (events, a frame on the real clock, render, swap, paced to the
 /// target frame rate) or headless (no window, no GL; fixed 1/60 s frames as fast as it can).
-/// Both stop on Application::Quit, after `frames` frames or after `seconds` of frame time.
+/// Both stop on Application::Quit, after `frames` frames or after `seconds` of frame time; then
+/// behaviours hear that the application lost focus, since quitting is leaving.
 #include <memory>
 #include <string>
 

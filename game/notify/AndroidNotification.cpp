@@ -13,12 +13,18 @@ void AndroidNotification::RequstForPermission() {
     if (!LocalNotifications::HasPermission()) LocalNotifications::RequestPermission();
 }
 
+std::vector<NotificationChannel> AndroidNotification::Channels() {
+    return {{kTestChannel, "Test", kChannelText, kDefaultImportance},
+            {kUpgradeChannel, "default_upgrade 2", kChannelText, kHighImportance},
+            {kPlayGameChannel, "default_Playgame", kChannelText, kHighImportance}};
+}
+
 void AndroidNotification::RegisterNotificationTest() {
-    LocalNotifications::RegisterChannel({kTestChannel, "Test", kChannelText, kDefaultImportance});
-    LocalNotifications::RegisterChannel(
-        {kUpgradeChannel, "default_upgrade 2", kChannelText, kHighImportance});
-    LocalNotifications::RegisterChannel(
-        {kPlayGameChannel, "default_Playgame", kChannelText, kHighImportance});
+    for (const NotificationChannel& channel : Channels()) LocalNotifications::RegisterChannel(channel);
+}
+
+void AndroidNotification::ShowDueNotifications(bool shown) {
+    LocalNotifications::SetReceiving(shown);
 }
 
 void AndroidNotification::SendPlayTheGameNotification(const std::string& title,
@@ -30,6 +36,10 @@ void AndroidNotification::SendPlayTheGameNotification(const std::string& title,
 void AndroidNotification::SendUpgradeFixNotification(const std::string& title, const std::string& description,
                                                      int call_Time_In_Minuts, int id) {
     Send(title, description, call_Time_In_Minuts, id, kUpgradeChannel, "icon_2");
+}
+
+void AndroidNotification::OnDestroy() {
+    ShowDueNotifications(false);
 }
 
 void AndroidNotification::CancelNotification(int id) {

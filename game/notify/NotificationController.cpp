@@ -72,6 +72,8 @@ void NotificationController::Start() {
     }
     AndroidNotification->RequstForPermission();
     AndroidNotification->RegisterNotificationTest();
+    // Shown here in the garage; what falls due in a level waits for it.
+    AndroidNotification->ShowDueNotifications(true);
     Ref<NotificationController> self(this);
     for (CarNotifications& car : CarNotificationSystem.CarNotifications) {
         if (!car.CarUpgradeSystem) continue;

@@ -30,13 +30,16 @@ bool LibnotifyBackend::Show(const ScheduledNotification& s, const NotificationCh
     const Notification& n = s.notification;
     auto found = shown_.find(s.id);
     NotifyNotification* note = nullptr;
+    // The small icon stands for the game, the large one is the picture of this notification.
     if (found != shown_.end()) {
         note = found->second;
-        notify_notification_update(note, n.title.c_str(), n.text.c_str(), n.largeIcon.c_str());
+        notify_notification_update(note, n.title.c_str(), n.text.c_str(), n.smallIcon.c_str());
     } else {
-        note = notify_notification_new(n.title.c_str(), n.text.c_str(), n.largeIcon.c_str());
+        note = notify_notification_new(n.title.c_str(), n.text.c_str(), n.smallIcon.c_str());
         shown_[s.id] = note;
     }
+    if (!n.largeIcon.empty())
+        notify_notification_set_hint(note, "image-path", g_variant_new_string(n.largeIcon.c_str()));
     notify_notification_set_urgency(note, UrgencyOf(channel.importance));
     notify_notification_set_category(note, channel.id.c_str());
     GError* error = nullptr;

@@ -15,6 +15,10 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     if (NotificationSystem* system = NotificationSystem::Find()) system->RegisterChannel(channel);
 }
 
+void LocalNotifications::SetReceiving(bool receiving) {
+    if (NotificationSystem* system = NotificationSystem::Find()) system->SetReceiving(receiving);
+}
+
 void LocalNotifications::Schedule(int id, const Notification& notification, std::int64_t fireTime) {
     if (NotificationSystem* system = NotificationSystem::Find()) system->Schedule(id, notification, fireTime);
 }

@@ -11,6 +11,8 @@ public:
     static bool HasPermission();
     static void RequestPermission();
     static void RegisterChannel(const NotificationChannel& channel);
+    /// Due notifications are shown while a scene receives them, and wait otherwise.
+    static void SetReceiving(bool receiving);
     /// An id that is scheduled already is replaced.
     static void Schedule(int id, const Notification& notification, std::int64_t fireTime);
     static void Cancel(int id);

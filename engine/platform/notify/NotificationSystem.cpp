@@ -24,7 +24,17 @@ std::unique_ptr<NotificationSystem> NotificationSystem::Create(bool headless) {
     }
     auto backend =
         headless ? std::make_unique<LogNotificationBackend>() : LibnotifyBackend::Create("Sideslip");
-    return std::make_unique<NotificationSystem>(std::move(backend), path);
+    auto system = std::make_unique<NotificationSystem>(std::move(backend), path);
+    system->SetIconDir(DefaultIconDir());
+    system->DropMissed();
+    return system;
+}
+
+std::filesystem::path NotificationSystem::DefaultIconDir() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return exe.parent_path().parent_path() / "share" / "sideslip" / "icons" / "notify";
 }
 
 NotificationSystem* NotificationSystem::Find() {
@@ -66,12 +76,27 @@ void NotificationSystem::CancelAll() {
     backend_->CloseAll();
 }
 
+void NotificationSystem::SetReceiving(bool receiving) {
+    receiving_ = receiving;
+    changed_ = true;
+}
+
+void NotificationSystem::DropMissed() {
+    for (const ScheduledNotification& due : store_.TakeDue(DeviceClock::UtcNowSeconds()))
+        Debug::Log(fmt::format("Notification {} dropped: it fell due while the game was closed", due.id));
+}
+
+void NotificationSystem::DeliverDue() {
+    if (!receiving_) return;
+    for (const ScheduledNotification& due : store_.TakeDue(DeviceClock::UtcNowSeconds())) Deliver(due);
+}
+
 void NotificationSystem::EndFrame() {
     const std::int64_t now = DeviceClock::UtcNowSeconds();
     if (now == lastCheck_ && !changed_) return;
     lastCheck_ = now;
     changed_ = false;
-    for (const ScheduledNotification& due : store_.TakeDue(now)) Deliver(due);
+    DeliverDue();
 }
 
 const NotificationChannel* NotificationSystem::Channel(const std::string& id) const {
@@ -89,5 +114,17 @@ void NotificationSystem::Deliver(const ScheduledNotification& due) {
                                         : std::string("no permission")));
         return;
     }
-    backend_->Show(due, *channel);
+    ScheduledNotification shown = due;
+    shown.notification.smallIcon = IconPath(due.notification.smallIcon);
+    shown.notification.largeIcon = IconPath(due.notification.largeIcon);
+    backend_->Show(shown, *channel);
+}
+
+std::string NotificationSystem::IconPath(const std::string& name) {
+    if (name.empty()) return {};
+    const std::filesystem::path file = iconDir_ / (name + ".png");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) return file.string();
+    Debug::Log("Notification icon " + file.string() + " is missing; shown without it");
+    return {};
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,13 +19,16 @@ struct Shown {
     int id;
     std::string title;
     std::string channel;
+    std::string smallIcon;
+    std::string largeIcon;
 };
 
 class RecordingBackend final : public NotificationBackend {
 public:
     explicit RecordingBackend(std::vector<Shown>& shown, int& closes) : shown_(shown), closes_(closes) {}
     bool Show(const ScheduledNotification& n, const NotificationChannel& channel) override {
-        shown_.push_back({n.id, n.notification.title, channel.id});
+        shown_.push_back(
+            {n.id, n.notification.title, channel.id, n.notification.smallIcon, n.notification.largeIcon});
         return true;
     }
     void CloseAll() override { ++closes_; }
@@ -55,11 +59,12 @@ protected:
         Load([](Scene&) {});
         return system;
     }
-    // Permission and the channel that Note() uses.
+    // Permission, the channel that Note() uses, and a scene that shows what falls due.
     NotificationSystem& InstallReady(const std::string& path = ":memory:") {
         NotificationSystem& system = Install(path);
         LocalNotifications::RequestPermission();
         LocalNotifications::RegisterChannel({"play", "Play", "Come back", 4});
+        LocalNotifications::SetReceiving(true);
         return system;
     }
 
@@ -133,6 +138,7 @@ TEST_F(NotificationsTest, ShownWhenTheDeviceClockReachesTheFireTimeAndNotBefore)
 
 TEST_F(NotificationsTest, NothingShowsWithoutPermissionOrOnAnUnknownChannel) {
     NotificationSystem& system = Install();
+    LocalNotifications::SetReceiving(true);
     LocalNotifications::RegisterChannel({"play", "Play", "", 4});
     LocalNotifications::Schedule(1, Note("no permission"), kNow);
     Step();
@@ -163,11 +169,40 @@ TEST_F(NotificationsTest, ScheduledNotificationsSurviveARestart) {
     EXPECT_EQ(scheduled[1].notification.largeIcon, "icon_4");
     EXPECT_EQ(scheduled[1].fireTime, kNow + 1920 * 60);
 
-    // What fell due while the game was closed shows at the next start.
+    // What fell due while the game was closed is not shown to a player who is back.
+    reopened.DropMissed();
+    Step();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(log.Contains("Notification 5 dropped: it fell due while the game was closed"));
+    EXPECT_EQ(Ids(reopened.Scheduled()), (std::vector<int>{103}));
+}
+
+// A level has no notification controller: what falls due there waits for the garage.
+TEST_F(NotificationsTest, DueNotificationsWaitUntilAScenesReceivesThem) {
+    NotificationSystem& system = Install();
+    LocalNotifications::RequestPermission();
+    LocalNotifications::RegisterChannel({"play", "Play", "", 4});
+    LocalNotifications::Schedule(1, Note("due in a level"), kNow);
+    Step(3);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Ids(system.Scheduled()), (std::vector<int>{1}));
+    LocalNotifications::SetReceiving(true);
     Step();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].id, 5);
-    EXPECT_EQ(Ids(reopened.Scheduled()), (std::vector<int>{103}));
+    EXPECT_TRUE(system.Scheduled().empty());
+}
+
+TEST_F(NotificationsTest, IconNamesBecomeFilesOfTheIconFolderAndAMissingOneIsLeftOut) {
+    TempDir dir;
+    { std::ofstream(dir / "icon_0.png") << "png"; }
+    NotificationSystem& system = InstallReady();
+    system.SetIconDir(dir.path());
+    LocalNotifications::Schedule(1, Note("with icons"), kNow);
+    Step();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].smallIcon, (dir / "icon_0.png").string());
+    EXPECT_EQ(shown[0].largeIcon, "");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "icon_3.png is missing"));
 }
 
 TEST_F(NotificationsTest, AStoreThatCannotOpenKeepsNotificationsInMemory) {

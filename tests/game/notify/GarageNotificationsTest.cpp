@@ -6,12 +6,14 @@
 #include "content/Content.h"
 #include "content/ads/PromoCards.h"
 #include "content/scenes/GarageScene.h"
+#include "content/scenes/LevelScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/NetSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppSettings.h"
+#include "engine/platform/GameLoop.h"
 #include "engine/platform/ads/AdSystem.h"
 #include "engine/platform/notify/LogNotificationBackend.h"
 #include "engine/platform/notify/NotificationSystem.h"
@@ -64,5 +66,36 @@ TEST_F(GarageNotificationsTest, LeavingTheGarageAnnouncesTheRunningEngineUpgrade
     EXPECT_EQ(scheduled[0].fireTime, kNow + 55 * 60);
     EXPECT_EQ(scheduled[1].id, 101);
     EXPECT_EQ(notifications->channels().size(), 3u);
+}
+// Closing the window with an upgrade running: the program's end counts as leaving.
+TEST_F(GarageNotificationsTest, QuittingTheGameSchedulesAsLeavingDoes) {
+    Prefs::SetInt("_was_upgrading_engine_car #1 t", 1);
+    Prefs::SetString("UpgradeEndTime_is_upgrading_engine_car #1 t_car #1 t", std::to_string(kNow + 45 * 60));
+    ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
+    LoopOptions quitAfterAFewFrames;
+    quitAfterAFewFrames.headless = true;
+    quitAfterAFewFrames.frames = 3;
+    EXPECT_EQ(RunLoop(world, quitAfterAFewFrames), 0);
+    std::vector<int> ids;
+    for (const ScheduledNotification& n : notifications->Scheduled()) ids.push_back(n.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 101, 102, 103}));
+}
+
+// A reminder that falls due during a run is shown back in the garage, not lost.
+TEST_F(GarageNotificationsTest, WhatFallsDueInALevelIsShownInTheGarage) {
+    Prefs::SetInt("is_player_new_t2", 1);
+    ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
+    Step();
+    world.SendApplicationFocus(false);
+    ASSERT_TRUE(world.LoadSceneNow(kLevels1Scene));
+    Step();
+    DeviceClock::Advance(180 * 60);
+    Step(3);
+    EXPECT_FALSE(log.Contains("Notification 101"));
+    EXPECT_EQ(notifications->Scheduled().front().id, 101);
+
+    ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
+    Step();
+    EXPECT_EQ(log.Count("Notification 101 on default_playGame: Lets Drift!"), 1);
 }
 }  // namespace
