@@ -156,9 +156,15 @@ TEST_F(LevelSceneTest, ThePauseButtonPausesAndTheResumeButtonResumes) {
 // Each piece draws its two side walls on their own, so the wall list holds visible walls and its
 // buttons switch their shadows; the hazard list holds the obstacles and spikes the player sees.
 TEST_F(LevelSceneTest, TheShadowButtonsSwitchTheLevelsWallsAndHazards) {
-    LoadLevel(1);
-    SettingsManager* settings = FindObjectOfType<SettingsManager>();
-    ASSERT_NE(settings, nullptr);
+    // The eighth level may lay out obstacles and spikes; ask for new tracks until it does.
+    Prefs::SetInt("LastLevel", 7);
+    SettingsManager* settings = nullptr;
+    for (int seed = 1; seed < 30 && (!settings || settings->ObstacleShadow.Obstacles.empty()); ++seed) {
+        Prefs::SetInt("Generate_New_Level_lv8", 0);
+        LoadLevel(seed);
+        settings = FindObjectOfType<SettingsManager>();
+        ASSERT_NE(settings, nullptr);
+    }
     const auto casting = [](const std::vector<Ref<MeshRenderer>>& list) {
         return std::count_if(list.begin(), list.end(), [](const Ref<MeshRenderer>& r) {
             return r && r->castShadows && r->gameObject().activeInHierarchy();
@@ -180,6 +186,7 @@ TEST_F(LevelSceneTest, TheShadowButtonsSwitchTheLevelsWallsAndHazards) {
     ASSERT_TRUE(pointer.Press(*settings->RailingShadow.RailingShadowOff));
     EXPECT_EQ(casting(walls), 0);
 
+    ASSERT_FALSE(settings->ObstacleShadow.Obstacles.empty());
     for (const Ref<MeshRenderer>& hazard : settings->ObstacleShadow.Obstacles)
         EXPECT_TRUE(hazard->gameObject().CompareTag("Damageable") ||
                     hazard->gameObject().CompareTag("Spike"));
