@@ -38,7 +38,7 @@ std::int64_t TimeData::ParseTime(const std::string& json) {
         return ReadIsoSeconds(data.dateTime);
     } catch (const std::exception& e) {
         // A parser's message may quote the answer, which can be long.
-        Debug::LogError("ParseTime Exception: " + Debug::Excerpt(e.what()));
+        Debug::LogError("ParseTime Exception: " + Debug::Excerpt(e.what(), 300));
         return DeviceClock::UtcNowSeconds();
     }
 }

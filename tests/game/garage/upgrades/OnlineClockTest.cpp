@@ -76,6 +76,21 @@ TEST_F(OnlineClockTest, AnAnswerWithoutUsableTimeStillOpensTheGate) {
     EXPECT_EQ(clock().onlineStartTime, kNow);
 }
 
+// A time answer is small: a huge one is cut off as a failure, and the clock asks again.
+TEST_F(OnlineClockTest, AHugeAnswerIsRefusedAndAskedForAgain) {
+    server.Answer(std::string(1'000'000, ' ') + kTimeAnswer);
+    OpenGarage();
+    ASSERT_TRUE(
+        StepUntil([&] { return log.Contains("Failed to get online time. Retrying in 6 seconds..."); }));
+    EXPECT_EQ(clock().onlineStartTime, 0);
+    EXPECT_EQ(log.Count("larger than 65536 bytes"), 2)
+        << "the engine's warning and the reason beside the retry";
+    for (const LogLine& line : log.lines()) EXPECT_LT(line.text.size(), 400u);
+
+    AnswerClock();
+    EXPECT_NE(clock().onlineStartTime, 0);
+}
+
 struct OfflineCase {
     const char* name;
     bool jobWaits;
@@ -121,7 +136,8 @@ TEST(TimeAnswerLogTest, AFailureQuotingAHugeAnswerIsLoggedShort) {
     LogCapture log;
     const std::string dateTime(20'000, '9');
     TimeData::ParseTime(R"({"dateTime":")" + dateTime + R"("})");
-    TimeData::ParseTime(std::string(20'000, '['));
+    // An unclosed string, which the parser's message quotes as the last token it read.
+    TimeData::ParseTime(R"({"dateTime":")" + dateTime);
     ASSERT_EQ(log.lines().size(), 2u);
     for (const LogLine& line : log.lines()) {
         EXPECT_THAT(line.text, ::testing::StartsWith("ParseTime Exception: "));
