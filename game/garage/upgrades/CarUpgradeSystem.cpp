@@ -185,7 +185,7 @@ void CarUpgradeSystem::Skip(const TimedWork& work) {
 
 std::optional<int> CarUpgradeSystem::SkipPriceNow(TimedWork& work) {
     RecomputeRemaining(DeviceClock::UtcNowSeconds());
-    // A job whose time is up completes at the next countdown step; skipping it is free.
+    // A job whose time is up completes at the next countdown step: there is nothing to skip.
     if (!work.IsRunning() || RemainingMinutesOf(work) <= 0) return std::nullopt;
     work.SetUpGemGloble();
     return GemUsageSystem::ConvertTimeToAmount(RemainingMinutesOf(work));
