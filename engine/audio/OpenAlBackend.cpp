@@ -4,7 +4,11 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
+
+#include "engine/util/QuietStderr.h"
 
 namespace {
 // OpenAL needs a positive pitch and resamples no further than this.
@@ -97,6 +101,11 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenOpenAlBackend(std::string* error) {
+    // On a machine without sound OpenAL Soft and the ALSA library under it print their own error
+    // lines; the game says it in one line of its own. A player who asks for OpenAL's log
+    // (ALSOFT_LOGLEVEL) gets all of them.
+    std::optional<QuietStderr> quiet;
+    if (!std::getenv("ALSOFT_LOGLEVEL")) quiet.emplace();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         if (error) *error = "no audio device could be opened";
