@@ -166,4 +166,29 @@ TEST(PrefsFaultStartTest, AFileWhoseLogHoldsCommitsIsNotReadWithoutIt) {
     EXPECT_EQ(store.GetInt(kMoney), 100) << "the last good copy, not the file without its log";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "playing on from its last good copy in memory"));
 }
+
+TEST(PrefsFaultSaveTest, ALastGoodCopyThatCannotBeWrittenStaysAsItWas) {
+    ScopedStorageFault::Install();
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite3";
+    const fs::path copy = PrefsStore::LastGoodCopyPath(file);
+    PrefsStore store(file);
+    store.SetInt(kMoney, 100);
+    store.Save();
+    const std::string copyBefore = ReadFile(copy);
+    LogCapture log;
+    for (const StorageFault f : {StorageFault::CantOpen, StorageFault::Full}) {
+        SCOPED_TRACE(ToString(f));
+        ScopedStorageFault fault(f, f == StorageFault::CantOpen ? StorageOp::Open : StorageOp::Write);
+        store.Save();
+        store.Save();
+        EXPECT_TRUE(ReadFile(copy) == copyBefore);
+        EXPECT_FALSE(fs::exists(copy.string() + ".tmp"));
+    }
+    EXPECT_EQ(log.Count("Could not refresh the last good copy of stored settings " + file.string()), 1);
+    store.SetInt(kMoney, 250);
+    store.Save();
+    EXPECT_EQ(PrefsStore::OpenReadOnly(copy)->GetInt(kMoney), 250);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
 }  // namespace
