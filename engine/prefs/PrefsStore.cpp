@@ -113,7 +113,13 @@ PrefsStore::PrefsStore(const fs::path& file) : impl_(std::make_unique<Impl>()) {
 
 PrefsStore::PrefsStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-PrefsStore::~PrefsStore() = default;
+PrefsStore::~PrefsStore() {
+    if (impl_->unsaved && impl_->unsaved->HasChanges())
+        Debug::LogError(
+            fmt::format("Stored settings {} could not be written before they were closed; the changes kept "
+                        "in memory are lost",
+                        impl_->path));
+}
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenReadOnly(const fs::path& file) {
     auto impl = std::make_unique<Impl>();

@@ -19,6 +19,7 @@ public:
     void Changed(std::string_view key) { keys_.emplace(key); }
     void ClearedAll() { all_ = true; }
     Base base() const { return base_; }
+    bool HasChanges() const { return all_ || !keys_.empty(); }
 
     /// Whether the progress may go into a file that holds `entries` settings: into the file it
     /// was read from, or into one with nothing in it.

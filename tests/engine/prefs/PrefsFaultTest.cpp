@@ -191,4 +191,24 @@ TEST(PrefsFaultSaveTest, ALastGoodCopyThatCannotBeWrittenStaysAsItWas) {
     EXPECT_EQ(PrefsStore::OpenReadOnly(copy)->GetInt(kMoney), 250);
     EXPECT_EQ(log.lines().size(), 1u);
 }
+
+TEST(PrefsFaultCloseTest, ClosingWhileWritesStillFailSaysTheChangesAreLost) {
+    ScopedStorageFault::Install();
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite3";
+    PrefsStore(file).SetInt(kMoney, 100);
+    ScopedStorageFault full(StorageFault::Full, StorageOp::Write);
+    LogCapture log;
+    {
+        PrefsStore store(file);
+        store.SetInt(kMoney, 250);
+        store.Save();
+    }
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[1].level, LogLevel::Error);
+    EXPECT_EQ(log.lines()[1].text, "Stored settings " + file.string() +
+                                       " could not be written before they were closed; the changes kept in "
+                                       "memory are lost");
+    EXPECT_EQ(PrefsStore(file).GetInt(kMoney), 100);
+}
 }  // namespace
