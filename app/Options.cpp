@@ -50,7 +50,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_option("--time-host", o.timeHost, "Base address of the online time service");
     app.add_option("--ca-file", o.caFile,
                    "PEM file of certificates trusted for HTTPS besides the system's (a private time host)");
-    app.add_option("--runs", o.runs, "With --autopilot: play that many runs through the scene flow");
+    app.add_option("--runs", o.runs,
+                   "With --autopilot: play that many runs through the scene flow (exit code 3 if the "
+                   "autopilot finds nothing to press)");
     app.add_option("--report", o.report, "Write a JSON summary at exit");
     app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG");
 

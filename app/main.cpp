@@ -10,6 +10,7 @@
 #include "Report.h"
 #include "Systems.h"
 #include "content/Content.h"
+#include "content/autopilot/FlowPilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -42,6 +43,8 @@ int RunGame(const Options& o) {
         loop.screenshot = o.screenshot;
         loop.title = "Sideslip";
         code = RunLoop(world, loop);
+        // The runs asked for were not played: a caller waiting for them must not read success.
+        if (code == 0 && FlowPilot::gaveUp()) code = 3;
         for (GameManager* run : FindObjectsOfType<GameManager>()) run->FileUnfinished();
 
         summary.scene = world.activeScene().name();

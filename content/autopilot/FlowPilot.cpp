@@ -42,6 +42,7 @@ bool Pressable(const Ref<Button>& b) {
 void FlowPilot::Reset() {
     runsFinished_ = 0;
     finished_ = false;
+    gaveUp_ = false;
 }
 
 void FlowPilot::Start() {
@@ -149,6 +150,7 @@ void FlowPilot::Stop(const std::string& why) {
     Debug::LogWarning("Autopilot: " + why + "; stopping after " + std::to_string(runsFinished_) + " runs");
     pressed_ = true;
     finished_ = true;
+    gaveUp_ = true;
     Application::Quit();
 }
 

@@ -35,6 +35,8 @@ public:
     static int runsFinished() { return runsFinished_; }
     /// True once the runs asked for are done, or the pilot gave up.
     static bool finished() { return finished_; }
+    /// True when the pilot stopped before the runs asked for, finding nothing it could press.
+    static bool gaveUp() { return gaveUp_; }
     static void Reset();
 
 protected:
@@ -65,4 +67,5 @@ private:
 
     static inline int runsFinished_ = 0;
     static inline bool finished_ = false;
+    static inline bool gaveUp_ = false;
 };

@@ -108,6 +108,7 @@ TEST_F(FlowScenarioTest, WithAnUpgradeRunningThePilotFindsAnotherWayOrStopsSayin
         ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
         for (int i = 0; i < 40 && !FlowPilot::finished(); ++i) StepSeconds(15.0f);
         EXPECT_TRUE(FlowPilot::finished()) << c.what;
+        EXPECT_EQ(FlowPilot::gaveUp(), !c.returning) << c.what;
         EXPECT_TRUE(Application::quitRequested) << c.what;
         EXPECT_EQ(static_cast<int>(RunLog::Finished().size()), c.runs) << c.what;
         EXPECT_EQ(log.Contains(LogLevel::Warning, "Autopilot: nothing on the way to Level 1 can be pressed"),
