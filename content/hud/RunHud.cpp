@@ -3,10 +3,13 @@
 #include <string>
 
 #include "content/hud/HudStyle.h"
+#include "content/hud/ShowWith.h"
+#include "content/hud/TouchControlsVisibility.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenButton.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SteeringWheel.h"
 #include "engine/ui/Text.h"
@@ -61,20 +64,39 @@ void RunTop(UiNode& canvas, RunHud& hud) {
                                  .At({0.5f, 0.5f}, {0, 60}, {400, 200})
                                  .Label("3", 150, Color::white, TextAnchor::MiddleCenter, true));
 
+    // Left of the pause button: the level's name over the track's progress bar.
+    hud.levelName = &canvas.Child("Level Name")
+                         .At({1, 1}, {-112, -18}, {260, 40}, {1, 1})
+                         .Label("", 30, Color::white, TextAnchor::MiddleRight, true);
+    UiNode progress = canvas.Child("Track Progress").At({1, 1}, {-112, -66}, {260, 14}, {1, 1});
+    progress.Box(kTrack, 7.0f).raycastTarget = false;
+    Image& progressFill = progress.Child("Fill").Fill().Box(kGo, 7.0f);
+    progressFill.fillMethod = FillMethod::Horizontal;
+    progressFill.fillAmount = 0.0f;
+    progressFill.raycastTarget = false;
+    hud.progressFill = &progressFill;
+
     UiNode pause = canvas.Child("Pause Button").At({1, 1}, {-20, -20}, {72, 72}, {1, 1});
     hud.pause = &pause.ButtonWith("II", kNeutral, 30.0f);
 }
 
 void DriftLabels(UiNode& canvas, RunHud& hud) {
-    hud.earning = &Hidden(canvas.Child("Earning Text")
-                              .At({0.5f, 1}, {0, -130}, {400, 64}, {0.5f, 1})
-                              .Label("+$0", 52, kMoney, TextAnchor::MiddleCenter, true));
-    hud.combo = &Hidden(canvas.Child("Combo Text")
-                            .At({0.5f, 1}, {0, -196}, {200, 44}, {0.5f, 1})
-                            .Label("x1", 36, kStar, TextAnchor::MiddleCenter, true));
-    hud.driftDiamonds = &Hidden(canvas.Child("Drift Diamond Text")
-                                    .At({0.5f, 1}, {150, -196}, {120, 44}, {0.5f, 1})
-                                    .Label("+1", 32, kDiamond, TextAnchor::MiddleLeft, true));
+    // Large, on a plate of their own while a drift runs, so they read at a glance mid-slide.
+    UiNode plate = canvas.Child("Drift Plate").At({0.5f, 1}, {0, -104}, {460, 156}, {0.5f, 1});
+    Plate(plate, 24.0f);
+    hud.earning = &Hidden(plate.Child("Earning Text")
+                              .At({0.5f, 1}, {0, -6}, {440, 80}, {0.5f, 1})
+                              .Label("+$0", 68, kMoney, TextAnchor::MiddleCenter, true));
+    hud.combo = &Hidden(plate.Child("Combo Text")
+                            .At({0.5f, 0}, {-40, 8}, {200, 60}, {0.5f, 0})
+                            .Label("x1", 52, kStar, TextAnchor::MiddleCenter, true));
+    hud.driftDiamonds = &Hidden(plate.Child("Drift Diamond Text")
+                                    .At({0.5f, 0}, {120, 8}, {140, 60}, {0.5f, 0})
+                                    .Label("+1", 44, kDiamond, TextAnchor::MiddleLeft, true));
+    ShowWith& backdrop = canvas.object().AddComponent<ShowWith>();
+    backdrop.target = &plate.object();
+    backdrop.follow = &hud.earning->gameObject();
+    plate.Active(false);
     UiNode stunt = canvas.Child("Stunt Text").At({0.5f, 0.5f}, {0, 150}, {360, 60});
     hud.stunt = &Hidden(stunt.Label("+$0", 46, Color::Hex(0xff9df0), TextAnchor::MiddleCenter, true));
     stunt.object().AddComponent<Animator>().BindFlag("Stunt", Tween::ScalePulse(1.25f, 0.3f));
@@ -129,7 +151,9 @@ OnScreenButton& HoldButton(UiNode parent, const std::string& name, const std::st
     return node.object().AddComponent<OnScreenButton>();
 }
 
-void Controls(UiNode& canvas, RunHud& hud) {
+void Controls(UiNode& hudCanvas, RunHud& hud) {
+    UiNode canvas = hudCanvas.Child("Touch Controls").Fill();
+    hud.touchControls = &canvas.object();
     UiNode pedals = canvas.Child("Pedals").Fill();
     hud.pedal = &HoldButton(pedals, "Pedal", "GO", {1, 0}, {-95, 120}, 130, kGo);
     hud.brake = &HoldButton(pedals, "Brake", "BRAKE", {1, 0}, {-240, 80}, 100, kWarning);
@@ -158,6 +182,12 @@ void Controls(UiNode& canvas, RunHud& hud) {
     wheel.Child("Top").At({0.5f, 1}, {0, -10}, {22, 40}, {0.5f, 1}).Box(kStar, 11.0f).raycastTarget = false;
     wheel.object().AddComponent<SteeringWheel>();
     hud.steerUI = &steer.object();
+
+    TouchControlsVisibility& visibility = hudCanvas.object().AddComponent<TouchControlsVisibility>();
+    visibility.controls = hud.touchControls;
+    for (GameObject* panel : {&pedals.object(), &smooth.object(), &snap.object(), &steer.object()})
+        for (int i = 0; i < panel->childCount(); ++i)
+            visibility.area.emplace_back(panel->GetChild(i)->GetComponent<RectTransform>());
 }
 }  // namespace
 

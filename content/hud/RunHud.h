@@ -33,6 +33,9 @@ struct RunHud {
     Text* kmh = nullptr;
 
     Slider* stars = nullptr;
+    /// The level's name, and a bar of how far along the track the car is.
+    Text* levelName = nullptr;
+    Image* progressFill = nullptr;
     Text* health = nullptr;
     Slider* healthBar = nullptr;
     Image* healthFill = nullptr;
@@ -46,6 +49,8 @@ struct RunHud {
     GameObject* bagBadge = nullptr;
     Button* pause = nullptr;
 
+    /// The parent of every on-screen driving control; hidden while keys or a gamepad drive.
+    GameObject* touchControls = nullptr;
     // The pedals, shared by every control scheme.
     OnScreenButton* pedal = nullptr;
     OnScreenButton* brake = nullptr;

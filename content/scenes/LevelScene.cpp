@@ -15,6 +15,7 @@
 #include "content/hud/RewardPanels.h"
 #include "content/hud/RunHud.h"
 #include "content/hud/RunPanels.h"
+#include "content/hud/TrackProgress.h"
 #include "content/levels/LevelFlow.h"
 #include "content/levels/LevelTable.h"
 #include "content/levels/LevelTutorial.h"
@@ -312,6 +313,7 @@ void Build(Scene& scene, const LevelBlock& block) {
     supervisor.levelNumber = played.number;
     supervisor.countInfiniteStars = block.infinite;
     WireSupervisor(scene, supervisor, front, wallets, hud, panels);
+    TrackProgress::AddTo(hud, front, gate.transform(), played.name);
     BuildRewardPanels(scene, panels, front, supervisor, block.infinite);
     std::vector<GameObject*> levels;
     for (const LevelSpec& def : block.levels) {

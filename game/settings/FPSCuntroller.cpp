@@ -7,10 +7,20 @@
 void FPSCuntroller::Update() {
     // A frame of no measurable length has no rate; counting it would poison the average.
     if (Time::unscaledDeltaTime <= 0.0f) return;
-    const float rate = 1.0f / Time::unscaledDeltaTime;
+    const float rate = WindowRate(Time::unscaledDeltaTime);
     fpsTotal += rate;
     ++framesPassed;
     if (FpsText)
         FpsText->text = "Fps: " + Format::Number(fpsTotal / static_cast<float>(framesPassed), "0.0") + " (" +
                         Format::Number(rate, "0.00") + ")";
+}
+
+float FPSCuntroller::WindowRate(float frameSeconds) {
+    recent_.push_back(frameSeconds);
+    recentSeconds_ += frameSeconds;
+    while (recent_.size() > 1 && recentSeconds_ - recent_.front() >= windowSeconds) {
+        recentSeconds_ -= recent_.front();
+        recent_.pop_front();
+    }
+    return static_cast<float>(recent_.size()) / recentSeconds_;
 }
