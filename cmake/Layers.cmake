@@ -17,11 +17,13 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 # sideslip_module(<target> LAYER <engine|game|content> DIR <folder> [EXCLUDE <subfolders...>]
-#                 [DEPS <targets...>])
+#                 [DEPS <targets...>] [WRAPS <libraries...>])
 # A static library of every .cpp under DIR (except under the EXCLUDE subfolders, which are modules
-# of their own), seeing the include roots of its layer and below.
+# of their own), seeing the include roots of its layer and below. DEPS are public: the modules and
+# plain-value libraries its headers are written in. WRAPS are the platform libraries it hides:
+# linked PRIVATE, so their headers are on no user's include path.
 function(sideslip_module target)
-  cmake_parse_arguments(M "" "LAYER;DIR" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(M "" "LAYER;DIR" "DEPS;EXCLUDE;WRAPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${M_DIR}/*.cpp)
   foreach(sub ${M_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${M_DIR}/${sub}/")
@@ -42,4 +44,10 @@ function(sideslip_module target)
   endif()
   target_include_directories(${target} ${scope} ${roots})
   target_link_libraries(${target} ${scope} ${M_DEPS})
+  if(M_WRAPS)
+    if(NOT sources)
+      message(FATAL_ERROR "${target} wraps ${M_WRAPS} but has no sources to hide them in")
+    endif()
+    target_link_libraries(${target} PRIVATE ${M_WRAPS})
+  endif()
 endfunction()

@@ -1,8 +1,10 @@
 #include "engine/platform/notify/NotificationStore.h"
 
+#include <functional>
 #include <limits>
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/Sqlite.h"
 
 namespace {
 constexpr const char* kSchema =
@@ -17,14 +19,26 @@ std::string Column(sqlite3_stmt* stmt, int i) {
 }
 }  // namespace
 
-NotificationStore::NotificationStore(const std::string& path) {
-    if (Open(path)) return;
+struct NotificationStore::Impl {
+    bool Open(const std::string& path);
+    bool Run(Statement& statement, const std::function<void(Statement::Use&)>& bind);
+    std::vector<ScheduledNotification> Select(Statement& statement, std::int64_t until);
+
+    SqliteDb db_;
+    Statement put_, remove_, removeAll_, selectUntil_, removeUntil_;
+};
+
+NotificationStore::NotificationStore(const std::string& path) : impl_(std::make_unique<Impl>()) {
+    if (impl_->Open(path)) return;
     Debug::LogWarning("Notifications cannot be stored in " + path + " (" +
-                      (db_ ? sqlite3_errmsg(db_.get()) : "out of memory") + "); they are kept in memory");
-    if (!Open(":memory:")) Debug::LogError("Notifications cannot be kept at all");
+                      (impl_->db_ ? sqlite3_errmsg(impl_->db_.get()) : "out of memory") +
+                      "); they are kept in memory");
+    if (!impl_->Open(":memory:")) Debug::LogError("Notifications cannot be kept at all");
 }
 
-bool NotificationStore::Open(const std::string& path) {
+NotificationStore::~NotificationStore() = default;
+
+bool NotificationStore::Impl::Open(const std::string& path) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
@@ -42,7 +56,7 @@ bool NotificationStore::Open(const std::string& path) {
            removeUntil_.Prepare(raw, "DELETE FROM scheduled WHERE fire_time <= ?") == SQLITE_OK;
 }
 
-bool NotificationStore::Run(Statement& statement, const std::function<void(Statement::Use&)>& bind) {
+bool NotificationStore::Impl::Run(Statement& statement, const std::function<void(Statement::Use&)>& bind) {
     if (!db_) return false;
     auto use = statement.Start();
     bind(use);
@@ -53,7 +67,7 @@ bool NotificationStore::Run(Statement& statement, const std::function<void(State
 
 void NotificationStore::Put(const ScheduledNotification& s) {
     const Notification& n = s.notification;
-    Run(put_, [&](Statement::Use& use) {
+    impl_->Run(impl_->put_, [&](Statement::Use& use) {
         use.Bind(sqlite3_int64{s.id})
             .Bind(sqlite3_int64{s.fireTime})
             .Bind(n.channelId)
@@ -65,24 +79,25 @@ void NotificationStore::Put(const ScheduledNotification& s) {
 }
 
 void NotificationStore::Remove(int id) {
-    Run(remove_, [id](Statement::Use& use) { use.Bind(sqlite3_int64{id}); });
+    impl_->Run(impl_->remove_, [id](Statement::Use& use) { use.Bind(sqlite3_int64{id}); });
 }
 
 void NotificationStore::RemoveAll() {
-    Run(removeAll_, [](Statement::Use&) {});
+    impl_->Run(impl_->removeAll_, [](Statement::Use&) {});
 }
 
 std::vector<ScheduledNotification> NotificationStore::All() {
-    return Select(selectUntil_, std::numeric_limits<std::int64_t>::max());
+    return impl_->Select(impl_->selectUntil_, std::numeric_limits<std::int64_t>::max());
 }
 
 std::vector<ScheduledNotification> NotificationStore::TakeDue(std::int64_t now) {
-    auto due = Select(selectUntil_, now);
-    if (!due.empty()) Run(removeUntil_, [now](Statement::Use& use) { use.Bind(sqlite3_int64{now}); });
+    auto due = impl_->Select(impl_->selectUntil_, now);
+    if (!due.empty())
+        impl_->Run(impl_->removeUntil_, [now](Statement::Use& use) { use.Bind(sqlite3_int64{now}); });
     return due;
 }
 
-std::vector<ScheduledNotification> NotificationStore::Select(Statement& statement, std::int64_t until) {
+std::vector<ScheduledNotification> NotificationStore::Impl::Select(Statement& statement, std::int64_t until) {
     std::vector<ScheduledNotification> out;
     if (!db_) return out;
     auto use = statement.Start();

@@ -3,16 +3,16 @@
 /// process; ":memory:" in tests, same code path. A store that cannot open keeps them in memory,
 /// with one warning. Main thread only.
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/notify/Notification.h"
-#include "engine/prefs/Sqlite.h"
 
 class NotificationStore {
 public:
     explicit NotificationStore(const std::string& path);
+    ~NotificationStore();
 
     /// An id that is scheduled already is replaced.
     void Put(const ScheduledNotification& notification);
@@ -24,10 +24,7 @@ public:
     std::vector<ScheduledNotification> TakeDue(std::int64_t now);
 
 private:
-    bool Open(const std::string& path);
-    bool Run(Statement& statement, const std::function<void(Statement::Use&)>& bind);
-    std::vector<ScheduledNotification> Select(Statement& statement, std::int64_t until);
-
-    SqliteDb db_;
-    Statement put_, remove_, removeAll_, selectUntil_, removeUntil_;
+    // The SQLite connection and statements, kept out of this header so users never see sqlite3.h.
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
