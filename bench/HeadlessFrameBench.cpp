@@ -1,7 +1,6 @@
 // Frame cost of a level played headless as a function of its track length: one frame of the
-// second level of "Levels 1" while the autopilot drives, with a stored layout of `range(0)`
-// pieces (its first piece stored, the rest generated on load). Every so often, and whenever
-// the run ends, the level is loaded again with the clock stopped.
+// second level of "Levels 1" while the autopilot drives, on a layout of `range(0)` pieces.
+// Every so often, and whenever the run ends, the level is loaded again with the clock stopped.
 #include <benchmark/benchmark.h>
 
 #include "HeadlessGame.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "game/run/GameManager.h"
+#include "game/run/LevelGenerator.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -18,16 +18,14 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmFrames = 240;
 constexpr int kFramesPerLoad = 1200;
 
-void StoreLayoutLength(int pieces) {
-    const LevelSpec& level = LevelTable::Blocks().front().levels.at(1);
-    Prefs::SetInt(LevelTable::kLevelOnKey, level.slot);
-    Prefs::SetInt(level.newTrackKey, 1);
-    Prefs::SetInt(level.firstTrackKey, 0);
-    Prefs::SetInt(level.pieceCountKey, pieces);
-}
-
-const GameManager* LoadLevel(World& world) {
+// The second level, whose generator is told the piece count before it starts (in the first
+// frame): a fresh profile draws the layout, later loads rebuild the stored one.
+const GameManager* LoadLevel(World& world, int pieces) {
+    Prefs::SetInt(LevelTable::kLevelOnKey, LevelTable::Blocks().front().levels.at(1).slot);
     world.LoadSceneNow(kLevels1Scene);
+    LevelGenerator* generator = FindObjectOfType<LevelGenerator>();
+    generator->RandMinTrackCount = pieces;
+    generator->RandMaxTrackCount = pieces + 1;
     for (int i = 0; i < kWarmFrames; ++i) world.Frame(kFrame);
     return FindObjectOfType<GameManager>();
 }
@@ -36,16 +34,15 @@ void BM_HeadlessFrame(benchmark::State& state) {
     PrepareHeadlessGame();
     ResetProfile(7);
     const int pieces = static_cast<int>(state.range(0));
-    StoreLayoutLength(pieces);
     World world;
     InstallHeadlessSystems(world);
-    const GameManager* run = LoadLevel(world);
+    const GameManager* run = LoadLevel(world, pieces);
     int frames = 0;
     for (auto _ : state) {
         world.Frame(kFrame);
         if (++frames < kFramesPerLoad && run && !run->isGameWon && !run->isGameOver) continue;
         state.PauseTiming();
-        run = LoadLevel(world);
+        run = LoadLevel(world, pieces);
         frames = 0;
         state.ResumeTiming();
     }

@@ -87,6 +87,11 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
 
 void AudioSource::Sync() {
     const double now = Time::realtimeSinceStartup;
+    // A silent source has no voice to advance or update (a track holds hundreds of them).
+    if (state_ == State::Stopped && oneShots_.empty()) {
+        syncedAt_ = now;
+        return;
+    }
     if (state_ == State::Playing && main_.clip) {
         main_.position = Projected(main_);
         double len = main_.clip->length();

@@ -98,7 +98,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Scene& scene = gameObject().scene();
     auto& fromList = parent_ ? parent_->children_ : scene.roots_;
     std::erase(fromList, this);
+    AddWatchesAbove(-watchedBelow_);
     parent_ = newParent;
+    AddWatchesAbove(watchedBelow_);
     (parent_ ? parent_->children_ : scene.roots_).push_back(this);
     if (worldPositionStays)
         SetPositionAndRotation(p, r);
@@ -145,6 +147,39 @@ Transform* Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;
     return t;
+}
+
+Transform::~Transform() {
+    if (movedQueued_) std::erase(moved_, this);
+}
+
+void Transform::Watch() {
+    ++watches_;
+    ++watchedBelow_;
+    AddWatchesAbove(1);
+}
+
+void Transform::Unwatch() {
+    if (watches_ == 0) return;
+    --watches_;
+    --watchedBelow_;
+    AddWatchesAbove(-1);
+}
+
+void Transform::AddWatchesAbove(int count) {
+    if (count == 0) return;
+    for (Transform* t = parent_; t; t = t->parent_) t->watchedBelow_ += count;
+}
+
+void Transform::QueueMoved() {
+    movedQueued_ = true;
+    moved_.push_back(this);
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out) {
+    out.swap(moved_);
+    moved_.clear();
+    for (Transform* t : out) t->movedQueued_ = false;
 }
 
 unsigned long long Transform::hierarchyVersion() const {

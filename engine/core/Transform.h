@@ -60,10 +60,29 @@ public:
     /// notice moves made in code without comparing poses.
     unsigned long long hierarchyVersion() const;
 
+    /// Move notices, so that a layer mirroring many still transforms need not poll them: while
+    /// watched (once per `Watch`, until as many `Unwatch`), a move of this transform or of an
+    /// ancestor, and a change of parent, puts the moved transform on a list that `TakeMoved`
+    /// hands out and empties. Whoever takes it looks below each moved transform for the
+    /// watched ones.
+    void Watch();
+    void Unwatch();
+    bool watched() const { return watches_ > 0; }
+    /// True when this transform or one below it is watched.
+    bool watchedBelow() const { return watchedBelow_ > 0; }
+    static void TakeMoved(std::vector<Transform*>& out);
+
+    ~Transform() override;
+
 private:
     friend class GameObject;
     friend class World;
-    void Touch() { ++version_; }
+    void Touch() {
+        ++version_;
+        if (watchedBelow_ > 0 && !movedQueued_) QueueMoved();
+    }
+    void QueueMoved();
+    void AddWatchesAbove(int count);
 
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -71,4 +90,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     unsigned long long version_ = 1;
+    int watches_ = 0;
+    int watchedBelow_ = 0;  // watches of this transform and of all below it
+    bool movedQueued_ = false;
+    static inline std::vector<Transform*> moved_;
 };

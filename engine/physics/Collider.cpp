@@ -16,6 +16,10 @@ void Collider::OnDisable() {
     if (world_) world_->Remove(*this);
 }
 
+void Collider::Refresh() {
+    if (world_) world_->Refresh(*this);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     return Rigidbody::FindAbove(gameObject());
 }

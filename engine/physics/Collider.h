@@ -2,8 +2,11 @@
 /// The base of the collision shapes. A collider on an object with a `Rigidbody` above it (on the
 /// same object or an ancestor) moves with that body; without one it is static. Triggers report
 /// `OnTriggerEnter` and block nothing; rays pass through them. The collider's object carries the
-/// tag and layer that collisions and ray casts report. Shape fields are read at every physics
-/// step, so changing them (or the object's scale) takes effect at the next step. Main thread only.
+/// tag and layer that collisions and ray casts report. A collider on a body reads its shape fields
+/// at every physics step. A static one reads them when it is enabled, after a move or scale
+/// change of its object or an ancestor, after MarkModified of any mesh, and after `Refresh()`:
+/// call that after changing a static collider's fields. Changes take effect at the next step.
+/// Main thread only.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -40,6 +43,8 @@ public:
     /// The enabled rigidbody nearest above this collider (its own object first), or null.
     Rigidbody* attachedRigidbody() const;
     virtual ColliderShape shape() const = 0;
+    /// Have the physics read the shape fields again at the next step.
+    void Refresh();
 
 protected:
     void OnEnable() override;

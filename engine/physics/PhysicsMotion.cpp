@@ -25,6 +25,7 @@ void Place(btCollisionObject& object, const btTransform& t, bool teleport) {
 
 void PhysicsWorld::Impl::Sync() {
     DropDeadColliders();
+    CollectMovedStatics();
     DetectChanges();
     PushPoses();
     polledEpoch = epoch;
@@ -33,14 +34,14 @@ void PhysicsWorld::Impl::Sync() {
 void PhysicsWorld::Impl::PushPoses() {
     for (auto& b : bodies)
         if (b->inWorld) PushBody(*b);
-    for (auto& c : colliders) {
+    // Static objects move only when told to: track length costs nothing here.
+    for (ColliderSlot* c : movedStatics) {
+        c->reread = false;
         if (!c->object || c->body) continue;
-        const auto v = c->collider->transform().hierarchyVersion();
-        if (v == c->version) continue;
-        c->version = v;
         Place(*c->object, c->ShapePose(Pose::Of(c->collider->transform())).bt(), true);
         world.updateSingleAabb(c->object.get());
     }
+    movedStatics.clear();
 }
 
 void PhysicsWorld::Impl::PushBody(BodySlot& b) {

@@ -6,6 +6,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
 
 using namespace physics_detail;
 
@@ -147,9 +148,14 @@ void PhysicsWorld::Impl::Detach(ColliderSlot& c) {
             b->shapeDirty = true;
         }
     }
+    if (c.watching) {
+        c.collider->transform().Unwatch();
+        c.watching = false;
+    }
     c.body = nullptr;
     c.owner.body = nullptr;
     c.attached = false;
+    polledDirty = true;
     structureDirty = true;
 }
 
@@ -174,6 +180,7 @@ void PhysicsWorld::Impl::Attach(ColliderSlot& c) {
         c.built = BuildShape(desc, scale, convexOnly, collider.name());
     c.trigger = trigger;
     c.attached = true;
+    polledDirty = true;
     c.version = collider.transform().hierarchyVersion();
     if (!c.built->shape) return;
 
@@ -216,6 +223,8 @@ void PhysicsWorld::Impl::Attach(ColliderSlot& c) {
     world.addCollisionObject(object.get(), group, MaskOf(group));
     object->setActivationState(ISLAND_SLEEPING);
     c.object = std::move(object);
+    collider.transform().Watch();
+    c.watching = true;
 }
 
 void PhysicsWorld::Impl::RebuildBody(BodySlot& b) {
@@ -289,21 +298,61 @@ void PhysicsWorld::Impl::DetectChanges() {
         }
         structureDirty |= b->shapeDirty;
     }
-    for (auto& c : colliders) {
-        if (!c->attached) continue;
-        const Collider& collider = *c->collider;
-        bool changed = collider.isTrigger != c->trigger || !(collider.shape() == c->built->desc);
-        if (!changed && collider.transform().hierarchyVersion() != c->version)
-            changed = collider.transform().lossyScale() != c->built->scale;
-        if (changed) Detach(*c);
+    if (polledDirty) {
+        polled.clear();
+        for (auto& c : colliders)
+            if (c->attached && !c->watching) polled.push_back(c.get());
+        polledDirty = false;
     }
+    for (ColliderSlot* c : polled)
+        if (c->attached) DetachIfChanged(*c, c->collider->transform().hierarchyVersion() != c->version);
+    // A built static object is read again only after a move: polling thousands of track
+    // colliders every step made the step grow with the track.
+    for (ColliderSlot* c : movedStatics)
+        if (c->attached && c->watching) DetachIfChanged(*c, true);
     BuildPending();
+}
+
+void PhysicsWorld::Impl::DetachIfChanged(ColliderSlot& c, bool mayHaveMoved) {
+    const Collider& collider = *c.collider;
+    bool changed = collider.isTrigger != c.trigger || !(collider.shape() == c.built->desc);
+    if (!changed && mayHaveMoved) changed = collider.transform().lossyScale() != c.built->scale;
+    if (changed) Detach(c);
+}
+
+void PhysicsWorld::Impl::CollectMovedStatics() {
+    Transform::TakeMoved(moves);
+    for (Transform* t : moves) MarkMovedBelow(*t);
+    moves.clear();
+    // Meshes are marked modified rarely (when built): then every static mesh is compared.
+    if (Mesh::modifications() != meshModifications) {
+        meshModifications = Mesh::modifications();
+        for (auto& c : colliders)
+            if (c->watching && c->built->desc.kind == ColliderShape::Kind::Mesh) Reread(*c);
+    }
+}
+
+void PhysicsWorld::Impl::Reread(ColliderSlot& c) {
+    if (!c.watching || c.reread) return;
+    c.reread = true;
+    movedStatics.push_back(&c);
+}
+
+void PhysicsWorld::Impl::MarkMovedBelow(Transform& t) {
+    if (!t.watchedBelow()) return;
+    if (t.watched())
+        for (const auto& component : t.gameObject().components()) {
+            const Collider* collider = ComponentCast<Collider>::From(component.get());
+            if (collider && collider->slot_) Reread(*collider->slot_);
+        }
+    for (int i = 0; i < t.childCount(); ++i) MarkMovedBelow(*t.GetChild(i));
 }
 
 void PhysicsWorld::Impl::DropDeadColliders() {
     if (deadColliders == 0) return;
     std::erase_if(colliders, [](const auto& slot) { return slot->collider == nullptr; });
     deadColliders = 0;
+    polledDirty = true;
 }
 
 void PhysicsWorld::Impl::BuildPending() {

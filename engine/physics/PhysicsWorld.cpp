@@ -13,6 +13,7 @@ PhysicsWorld::~PhysicsWorld() {
     // Components that outlive the system forget it.
     for (auto& c : impl_->colliders) {
         if (!c->collider) continue;  // removed, waiting to be dropped
+        if (c->watching) c->collider->transform().Unwatch();
         c->collider->world_ = nullptr;
         c->collider->slot_ = nullptr;
     }
@@ -96,6 +97,10 @@ void PhysicsWorld::MassChanged(Rigidbody& body) {
     impl_->RemoveFromWorld(*body.slot_);
     body.slot_->shapeDirty = true;
     impl_->structureDirty = true;
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+    if (collider.world_ == this && collider.slot_) impl_->Reread(*collider.slot_);
 }
 
 void PhysicsWorld::BuildPending() {

@@ -55,6 +55,8 @@ public:
     void Remove(WheelCollider& wheel);
     /// The body's centre of mass or mass distribution changed.
     void MassChanged(Rigidbody& body);
+    /// A static collider's shape fields changed (Collider::Refresh).
+    void Refresh(Collider& collider);
     /// Builds what components added or changed since the last step; bodies call it before
     /// they report their centre of mass and inertia.
     void BuildPending();

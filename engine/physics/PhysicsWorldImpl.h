@@ -68,6 +68,10 @@ struct ColliderSlot {
     std::unique_ptr<btCollisionObject> object;
     Owner owner;
     unsigned long long version = 0;
+    /// A static object watches its transform instead of polling it (Transform::Watch); `reread`
+    /// marks it to be read again at this sync (it moved, its mesh changed, or it was refreshed).
+    bool watching = false;
+    bool reread = false;
 
     bool InMask(int layerMask) const;
     Pose ShapePose(const Pose& colliderPose) const { return colliderPose * Pose::Offset(built->offset); }
@@ -122,6 +126,14 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderSlot>> colliders;
     std::vector<std::unique_ptr<BodySlot>> bodies;
     std::vector<WheelCollider*> wheels;
+    /// Static objects to read again at the next sync, and the scratch list of moves.
+    std::vector<ColliderSlot*> movedStatics;
+    unsigned long long meshModifications = 0;
+    std::vector<Transform*> moves;
+    /// Attached colliders that are polled every step (all but the built static objects); rebuilt
+    /// after any attach or detach.
+    std::vector<ColliderSlot*> polled;
+    bool polledDirty = true;
     /// Collider pairs in contact after the last step, by serial, sorted.
     std::vector<std::pair<int, int>> touching;
     int nextSerial = 1;
@@ -151,7 +163,13 @@ struct PhysicsWorld::Impl {
     /// Makes the Bullet objects of components that came, went or changed.
     void BuildPending();
     void DropDeadColliders();
+    /// Detaches the collider if its shape, trigger flag or (when it may have moved) scale changed.
+    void DetachIfChanged(ColliderSlot& c, bool mayHaveMoved);
     void RemoveFromWorld(BodySlot& b);
+    /// Turns the transforms' move notices into `movedStatics`.
+    void CollectMovedStatics();
+    void MarkMovedBelow(Transform& t);
+    void Reread(ColliderSlot& c);
 
     // Motion (PhysicsMotion.cpp).
     void Sync();

@@ -52,13 +52,20 @@ public:
     /// Grows at every change; after editing the arrays of a mesh that was already drawn or
     /// measured, call MarkModified so the renderer uploads it again and the bounds are redone.
     unsigned long long version() const { return version_; }
-    void MarkModified() { ++version_; }
+    void MarkModified() {
+        ++version_;
+        ++modifications_;
+    }
+    /// Counts MarkModified calls on all meshes, so that a layer holding many meshes can tell
+    /// cheaply whether any changed.
+    static unsigned long long modifications() { return modifications_; }
 
     /// One mesh of all parts, each transformed by its matrix (normals by the rotation part).
     static Mesh Combine(const std::vector<CombineInstance>& parts);
 
 private:
     unsigned long long version_ = 1;
+    static inline unsigned long long modifications_ = 0;
     mutable unsigned long long boundsVersion_ = 0;
     mutable Bounds bounds_;
 };

@@ -94,6 +94,11 @@ void ParticleSystem::FireBursts(float from, float to, const Vector3& at) {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) return;
+    // Most of a track's emitters sit idle; they cost a test, not a pass over their state.
+    if (!emitting_ && particles_.empty()) {
+        playing_ = false;
+        return;
+    }
     Vector3 gravity = Vec3::down * (kGravity * gravityModifier);
     if (simulationSpace == SimulationSpace::Local) gravity = glm::inverse(transform().rotation()) * gravity;
     float keep = std::max(0.0f, 1.0f - drag * dt);

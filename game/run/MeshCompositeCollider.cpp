@@ -26,4 +26,5 @@ void MeshCompositeCollider::Start() {
     for (MeshCollider* c : colliders) c->SetEnabled(false);
     own->sharedMesh = std::move(combined);
     own->SetEnabled(true);
+    own->Refresh();
 }

@@ -135,6 +135,7 @@ TEST_F(ColliderTest, ReplacedMeshColliderTakesEffect) {
     ASSERT_NEAR(DropDistance({3.0f, 0.0f, 3.0f}), 10.0f, 1e-3f);
 
     floor->sharedMesh = FloorMesh(20.0f, 8, 2.0f);
+    floor->Refresh();
     StepFixed();
     EXPECT_NEAR(DropDistance({3.0f, 0.0f, 3.0f}), 8.0f, 1e-3f);
     // The same mesh edited in place counts once it is marked.
@@ -155,6 +156,38 @@ TEST_F(ColliderTest, ScaleChangeRebuildsTheShape) {
     block->transform().SetLocalScale({1.0f, 4.0f, 1.0f});
     StepFixed();
     EXPECT_NEAR(DropDistance(), 8.0f, 1e-3f);
+}
+
+TEST_F(ColliderTest, StaticCollidersFollowMovesOfTheirOwnAndOfTheirAncestors) {
+    GameObject* holder = nullptr;
+    GameObject* other = nullptr;
+    GameObject* block = nullptr;
+    Load([&](Scene& s) {
+        holder = &s.Create("Holder");
+        other = &s.Create("Other");
+        other->transform().SetPosition({5.0f, 0.0f, 0.0f});
+        block = &Box(s, "Block", Vec3::zero);
+        block->transform().SetParent(&holder->transform());
+    });
+    StepFixed();
+    ASSERT_NEAR(DropDistance(), 9.5f, 1e-3f);
+    holder->transform().SetPosition({0.0f, 2.0f, 0.0f});
+    StepFixed();
+    EXPECT_NEAR(DropDistance(), 7.5f, 1e-3f);
+    block->transform().SetParent(&other->transform(), false);
+    StepFixed();
+    EXPECT_LT(DropDistance(), 0.0f);
+    EXPECT_NEAR(DropDistance({5.0f, 0.0f, 0.0f}), 9.5f, 1e-3f);
+    // Moves of the old parent no longer reach it; the new parent's do.
+    holder->transform().SetPosition({5.0f, 4.0f, 0.0f});
+    other->transform().SetPosition({5.0f, 1.0f, 0.0f});
+    StepFixed();
+    EXPECT_NEAR(DropDistance({5.0f, 0.0f, 0.0f}), 8.5f, 1e-3f);
+    // A move noticed and then destroyed before the step is forgotten with its object.
+    block->transform().SetPosition({5.0f, 3.0f, 0.0f});
+    Destroy(block);
+    StepFixed(2);
+    EXPECT_LT(DropDistance({5.0f, 0.0f, 0.0f}), 0.0f);
 }
 
 // Lifts its kinematic body by 1 m per second.
