@@ -18,7 +18,9 @@ VoiceParams AudioSource::Params(const Voice& voice, bool looping) const {
 }
 
 void AudioSource::StartVoice(Voice& voice, bool looping) {
-    if (system_) voice.id = system_->backend().Start(voice.clip, Params(voice, looping));
+    if (!system_) return;
+    voice.id = system_->backend().Start(voice.clip, Params(voice, looping));
+    system_->Sounding(*this);
 }
 
 void AudioSource::StopVoice(Voice& voice) {

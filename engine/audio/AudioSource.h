@@ -45,6 +45,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class AudioSystem;
     enum class State { Stopped, Playing, Paused };
     struct Voice {
         AudioClipPtr clip;
@@ -64,4 +65,5 @@ private:
     Voice main_;
     std::vector<Voice> oneShots_;
     double syncedAt_ = 0.0;
+    bool sounding_ = false;  // on the system's list of sources it syncs each frame
 };

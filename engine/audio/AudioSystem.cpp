@@ -11,7 +11,10 @@
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
 
 AudioSystem::~AudioSystem() {
-    for (AudioSource* s : sources_) s->Detach();
+    for (AudioSource* s : sources_) {
+        s->Detach();
+        s->sounding_ = false;
+    }
 }
 
 std::unique_ptr<AudioSystem> AudioSystem::CreateWithDevice() {
@@ -31,13 +34,27 @@ void AudioSystem::EndFrame() {
         listenerGain_ = gain;
         backend_->SetListenerGain(gain);
     }
-    for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->Sync();
+    // Silent sources (most of a track's) have nothing to advance.
+    for (size_t i = 0; i < sounding_.size(); ++i) sounding_[i]->Sync();
+    std::erase_if(sounding_, [](AudioSource* s) {
+        const bool silent = s->state_ == AudioSource::State::Stopped && s->oneShots_.empty();
+        if (silent) s->sounding_ = false;
+        return silent;
+    });
 }
 
 void AudioSystem::Register(AudioSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
 }
 
+void AudioSystem::Sounding(AudioSource& source) {
+    if (source.sounding_) return;
+    source.sounding_ = true;
+    sounding_.push_back(&source);
+}
+
 void AudioSystem::Unregister(AudioSource& source) {
     std::erase(sources_, &source);
+    if (source.sounding_) std::erase(sounding_, &source);
+    source.sounding_ = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
-/// Audio for the world: every frame it brings each enabled AudioSource up to date on real time
-/// and hands its volume and pitch to the backend, and applies the listener's volume. Install it
+/// Audio for the world: every frame it brings each enabled AudioSource that has a voice up to date
+/// on real time and hands its volume and pitch to the backend, and applies the listener's volume. Install it
 /// before scenes load, so sources register as they are enabled.
 #include <memory>
 #include <vector>
@@ -26,9 +26,12 @@ public:
 
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
+    /// The source started a voice: it is synced every frame until it has none.
+    void Sounding(AudioSource& source);
 
 private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> sounding_;
     float listenerGain_ = -1.0f;
 };

@@ -3,15 +3,19 @@
 #include "engine/core/World.h"
 
 void Behaviour::FixedUpdate() {
-    if (World* w = World::current()) w->DropCallback(*this, World::kFixedUpdate);
+    if (World* w = World::current()) w->SetCallback(*this, World::kFixedUpdate, false);
 }
 
 void Behaviour::Update() {
-    if (World* w = World::current()) w->DropCallback(*this, World::kUpdate);
+    if (World* w = World::current()) w->SetCallback(*this, World::kUpdate, false);
 }
 
 void Behaviour::LateUpdate() {
-    if (World* w = World::current()) w->DropCallback(*this, World::kLateUpdate);
+    if (World* w = World::current()) w->SetCallback(*this, World::kLateUpdate, false);
+}
+
+void Behaviour::SetUpdateWanted(bool wanted) {
+    if (World* w = World::current()) w->SetCallback(*this, World::kUpdate, wanted);
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {

@@ -34,6 +34,8 @@ protected:
     virtual void FixedUpdate();
     virtual void Update();
     virtual void LateUpdate();
+    /// A behaviour with nothing to do for a while stops its Update calls until it wants them.
+    void SetUpdateWanted(bool wanted);
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnApplicationFocus(bool) {}

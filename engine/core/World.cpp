@@ -205,10 +205,12 @@ void World::CompactBehaviours() {
     behavioursHaveHoles_ = false;
 }
 
-void World::DropCallback(const Behaviour& b, std::uint8_t callback) {
-    if (b.updateSlot_ >= 0 && b.updateSlot_ < static_cast<int>(behaviours_.size()) &&
-        behaviours_[b.updateSlot_] == &b)
-        callbacks_[b.updateSlot_] &= static_cast<std::uint8_t>(~callback);
+void World::SetCallback(const Behaviour& b, std::uint8_t callback, bool wanted) {
+    if (b.updateSlot_ < 0 || b.updateSlot_ >= static_cast<int>(behaviours_.size()) ||
+        behaviours_[b.updateSlot_] != &b)
+        return;
+    std::uint8_t& flags = callbacks_[b.updateSlot_];
+    flags = wanted ? flags | callback : flags & static_cast<std::uint8_t>(~callback);
 }
 
 int World::behaviourCount() const {

@@ -97,7 +97,7 @@ public:
     static constexpr std::uint8_t kUpdate = 1;
     static constexpr std::uint8_t kFixedUpdate = 2;
     static constexpr std::uint8_t kLateUpdate = 4;
-    void DropCallback(const Behaviour& b, std::uint8_t callback);
+    void SetCallback(const Behaviour& b, std::uint8_t callback, bool wanted);
     RoutineHandle StartRoutine(Behaviour* owner, Routine routine);
     void StopRoutine(const RoutineHandle& h);
     void StopRoutines(Behaviour* owner);

@@ -21,9 +21,12 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Update() {
     Simulate(Time::deltaTime);
+    // Idle until played or emitted again: most of a track's emitters wait for a pickup.
+    if (!emitting_ && particles_.empty()) SetUpdateWanted(false);
 }
 
 void ParticleSystem::Play() {
+    SetUpdateWanted(true);
     if (playing_) return;
     playing_ = emitting_ = true;
     time_ = 0.0f;
@@ -40,6 +43,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
+    SetUpdateWanted(true);
     Vector3 at = simulationSpace == SimulationSpace::World ? transform().position() : Vec3::zero;
     for (int i = 0; i < count; ++i) Spawn(at, 0.0f);
 }
