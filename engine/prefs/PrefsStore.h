@@ -5,7 +5,8 @@
 /// may share a file: a writer waits for another's write to end instead of failing.
 /// When the file cannot be written (a full disk, an I/O error, a read-only file, a file that cannot
 /// be opened), the settings live on in memory, with one log line, and what the game reads back is
-/// what it wrote; the progress goes into the file at a later change or Save() once it can.
+/// what it wrote; the progress goes into the file at a later change or Save() once it can, and a
+/// second line says so if the store is closed first.
 /// A key holds one kind at a time; reading it as another kind gives the default. A stored number
 /// outside the type's range, or a float that is not finite, reads as the nearest value or the
 /// default, with one warning per key. Main thread only.
@@ -36,7 +37,8 @@ public:
     /// Opens or creates the file and its folder; kMemory keeps the settings in memory. A damaged
     /// file, or an empty or missing one beside a last good copy that holds settings, is moved aside
     /// (one log line) and replaced by the last good copy, or else (damaged) by an empty store. A
-    /// file that cannot be written is left as it is, and its settings are played on from memory.
+    /// file that cannot be written is left as it is, and its settings (or, when it cannot be read,
+    /// those of its last good copy) are played on from memory.
     explicit PrefsStore(const std::filesystem::path& file);
     /// Opens an existing file for reading only, without repairing it; null (logged) when unusable.
     static std::unique_ptr<PrefsStore> OpenReadOnly(const std::filesystem::path& file);
