@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "engine/backend/GameLoop.h"
+#include "engine/backend/Window.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
-#include "engine/platform/GameLoop.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Window.h"
 #include "engine/render/gl/RenderSystem.h"
 
 void Screenshots::Attach(World& world) {

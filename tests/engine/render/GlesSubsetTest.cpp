@@ -2,10 +2,10 @@
 // subset and the picture comes out.
 #include <gtest/gtest.h>
 
+#include "engine/backend/GameLoop.h"
+#include "engine/backend/Window.h"
 #include "engine/core/World.h"
-#include "engine/platform/GameLoop.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"

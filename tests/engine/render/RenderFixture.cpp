@@ -1,8 +1,8 @@
 #include "RenderFixture.h"
 
-#include "engine/platform/GameLoop.h"
+#include "engine/backend/GameLoop.h"
+#include "engine/backend/Window.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"

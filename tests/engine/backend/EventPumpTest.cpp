@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/backend/EventPump.h"
+#include "engine/backend/Window.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/EventPump.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Window.h"
 #include "support/WorldFixture.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/platform/EventPump.h"
+#include "engine/backend/EventPump.h"
 
 #include <SDL.h>
 
+#include "engine/backend/SdlInput.h"
+#include "engine/backend/Window.h"
 #include "engine/core/World.h"
-#include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Window.h"
 
 namespace {
 bool paused = false;

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/backend/GameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/GameLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/StartupClock.h"
 #include "engine/render/Camera.h"

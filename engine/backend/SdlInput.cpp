@@ -1,4 +1,4 @@
-#include "engine/input/SdlInput.h"
+#include "engine/backend/SdlInput.h"
 
 #include <SDL.h>
 

@@ -1,18 +1,18 @@
-#include "engine/platform/GameLoop.h"
+#include "engine/backend/GameLoop.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "engine/backend/EventPump.h"
+#include "engine/backend/SdlInput.h"
+#include "engine/backend/Window.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/EventPump.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/StartupClock.h"
-#include "engine/platform/Window.h"
 #include "engine/render/gl/RenderSystem.h"
 
 namespace {
