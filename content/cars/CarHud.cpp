@@ -20,13 +20,14 @@ Image& Bar(UiNode& parent, const char* name, Vector2 position, Color colour) {
 }  // namespace
 
 CarHud BuildCarHud(UiNode& canvas) {
-    UiNode panel = canvas.Child("Car Status").At({0, 1}, {20, -20}, {360, 96}, {0, 1});
+    // Labels in the first 90 units, bars after them.
+    UiNode panel = canvas.Child("Car Status").At({0, 1}, {20, -20}, {380, 96}, {0, 1});
     panel.Box(kPanel, 14.0f).raycastTarget = false;
     CarHud hud;
     hud.healthText = &panel.Child("Health Text")
                           .At({0, 1}, {16, -8}, {80, 36}, {0, 1})
                           .Label("100%", 24, Color::white, TextAnchor::MiddleLeft, true);
-    Image& health = Bar(panel, "Health Bar", {88, -18}, Color::Hex(0x3ccf5a));
+    Image& health = Bar(panel, "Health Bar", {104, -18}, Color::Hex(0x3ccf5a));
     Slider& slider = health.transform().parent()->gameObject().AddComponent<Slider>();
     slider.minValue = 0.0f;
     slider.maxValue = 100.0f;
@@ -38,7 +39,7 @@ CarHud BuildCarHud(UiNode& canvas) {
     panel.Child("Boost Label")
         .At({0, 1}, {16, -52}, {80, 36}, {0, 1})
         .Label("BOOST", 20, Color::Hex(0x8fd8ff), TextAnchor::MiddleLeft, true);
-    Image& boost = Bar(panel, "Boost Bar", {88, -62}, Color::Hex(0x39b8ff));
+    Image& boost = Bar(panel, "Boost Bar", {104, -62}, Color::Hex(0x39b8ff));
     boost.fillAmount = 0.0f;
     hud.boostFill = &boost;
     return hud;

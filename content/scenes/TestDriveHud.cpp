@@ -148,10 +148,11 @@ void BuildTestDriveHud(Scene& scene, ActiveCar& front, GameManager& supervisor, 
         settings.ControlSettings.ArrowSmoothUI = panels.smoothArrows;
         settings.ControlSettings.SteerUI = panels.steeringWheel;
         settings.ControlSettings.ArrowSnapUI = panels.snapArrows;
-        canvas.Child("Keys")
-            .At({0.5f, 0}, {0, 176}, {900, 30}, {0.5f, 0})
-            .Label("W/S drive   A/D steer   Space drift   Shift boost   Esc pause", 20,
-                   Color(1, 1, 1, 0.75f));
+        // On a plate above the gauge, so the road's white line never hides a word.
+        UiNode keys = canvas.Child("Keys").At({0.5f, 0}, {0, 182}, {660, 32}, {0.5f, 0});
+        keys.Box(kPanel, 16.0f).raycastTarget = false;
+        keys.Child("Label").Fill().Label("W/S drive   A/D steer   Space drift   Shift boost   Esc pause", 20,
+                                         Color(1, 1, 1, 0.85f));
     } else {
         BuildSchemePicker(canvas, settings, panels);
     }

@@ -20,6 +20,7 @@
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/ads/AdSystem.h"
+#include "engine/platform/ads/PromoCardPresenter.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -49,13 +50,16 @@ protected:
     LayoutTest() {
         Prefs::UseMemory();
         Prefs::DeleteAll();
+        // The local promotional card stands in for the rewarded advert.
+        AppSettings::Set("ad_rewarded_unit", "local-rewarded");
         SceneManager::ClearRegistry();
         RegisterContent();
         world.AddSystem(std::make_unique<InputSystem>());
         world.AddSystem(std::make_unique<UiInputSystem>());
         world.AddSystem(AudioSystem::CreateHeadless());
         world.AddSystem(std::make_unique<PhysicsWorld>());
-        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
+        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()))
+            .SetPresenter(std::make_unique<PromoCardPresenter>());
         shots.Attach(world);
         // Frames here are stepped, not timed: a frame-rate reading would show no real rate.
         if (shots.enabled()) Prefs::SetInt("_show_fps_save", 1);

@@ -118,6 +118,15 @@ LayoutCheck::LayoutCheck(Scene& scene) : scene_(scene) {
             if (text->text.empty()) continue;
             const Rect ink = FontFor(text->bold).Extent(text->text, text->fontSize, rect, text->alignment);
             texts_.push_back({{&object, rect, PanelOf(object.parentObject())}, ink});
+            // Part of it under a solid image drawn later (and not its own plate) is cut off; a
+            // whole text under a dimming plate is meant.
+            for (size_t j = i + 1; j < order.size(); ++j) {
+                const auto* over = dynamic_cast<const Image*>(order[j]);
+                if (!over || over->color.a < kOpaqueEnough || IsUnder(&object, &over->gameObject())) continue;
+                const Rect plate = RectOf(over->gameObject());
+                if (Overlap(ink, plate) > 0.0f && !Covers(plate, ink))
+                    covered_.push_back({&object, &over->gameObject()});
+            }
         }
         GameObject* control = ControlOf(&object);
         if (control && std::find(seenControls.begin(), seenControls.end(), control) == seenControls.end()) {
@@ -148,6 +157,8 @@ std::vector<std::string> LayoutCheck::Problems() const {
             if (Overlap(a.rect, b.rect) > 0.0f)
                 out.push_back("controls overlap: " + PathOf(*a.object) + " and " + PathOf(*b.object));
         }
+    for (const auto& [text, image] : covered_)
+        out.push_back("text under an image: " + PathOf(*text) + " under " + PathOf(*image));
     for (size_t i = 0; i < texts_.size(); ++i) {
         const TextBox& t = texts_[i];
         const Rect& box = t.element.rect;

@@ -1,10 +1,12 @@
 #pragma once
 // Reads a scene's UI the way a player sees it and lists what is wrong with the layout: visible
 // controls or texts off the screen, controls of different panels that overlap, texts that run into each other
-// or into another control, and texts that run out of their box. A panel is the nearest backdrop (an Image
-// that takes the pointer and belongs to no control) or canvas above an element; a backdrop or an opaque image drawn
-// later over the whole of an element hides it, which is how a modal panel takes the screen.
+// or into another control, texts partly under a solid image, and texts that run out of their box. A panel is
+// the nearest backdrop (an Image that takes the pointer and belongs to no control) or canvas above an
+// element; a backdrop or an opaque image drawn later over the whole of an element hides it, which is how a
+// modal panel takes the screen.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
@@ -39,6 +41,8 @@ private:
     Scene& scene_;
     std::vector<LayoutElement> controls_;
     std::vector<TextBox> texts_;
+    /// Texts with part of their lines under a solid image drawn after them.
+    std::vector<std::pair<GameObject*, GameObject*>> covered_;
 };
 
 /// "Garage UI/Main Screen/Play": an object's path from its root.
