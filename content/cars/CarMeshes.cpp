@@ -1,5 +1,7 @@
 #include "content/cars/CarMeshes.h"
 
+#include <algorithm>
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -46,6 +48,27 @@ Matrix4x4 At(const Vector3& p) {
     return glm::translate(Matrix4x4(1.0f), p);
 }
 
+Matrix4x4 At(const Vector3& p, float degreesAboutX) {
+    return glm::rotate(At(p), glm::radians(degreesAboutX), Vector3(1, 0, 0));
+}
+
+// Flared arches over the wheels: a top plate and two slanted cheeks standing out of each side.
+void AddArches(const CarTuning& car, const Color& paint,
+               const std::function<void(Mesh, const Matrix4x4&)>& add) {
+    constexpr float kRadius = 0.36f, kThick = 0.07f;
+    // Over the tyre's outer face, or the body side where the body is wider.
+    const float hubY = CarMeshes::kWheelDrop;
+    const float x = std::max(car.width * 0.5f, (car.track + car.wheelWidth) * 0.5f - 0.03f) + 0.01f;
+    for (float side : {-1.0f, 1.0f})
+        for (float z : {car.wheelBase * 0.5f, -car.wheelBase * 0.5f}) {
+            const Vector3 top{side * x, hubY + kRadius, z};
+            add(Primitives::Box({kThick, 0.06f, kRadius * 1.1f}, paint), At(top));
+            for (float end : {-1.0f, 1.0f})
+                add(Primitives::Box({kThick, 0.06f, kRadius * 0.75f}, paint),
+                    At(top + Vector3(0.0f, -kRadius * 0.3f, end * kRadius * 0.78f), end * 45.0f));
+        }
+}
+
 struct Shape {
     Profile chassis;
     Profile cabin;
@@ -56,13 +79,29 @@ struct Shape {
 Shape ShapeOf(const CarTuning& car) {
     const float l = car.length * 0.5f;
     if (car.style == CarBodyStyle::Hatchback)
-        return {{{-l, -0.22f}, {-l, 0.2f}, {-l + 0.15f, 0.28f}, {l - 0.6f, 0.26f}, {l, 0.08f}, {l, -0.22f}},
+        return {{{-l + 0.1f, -0.22f},
+                 {-l, -0.12f},
+                 {-l, 0.2f},
+                 {-l + 0.15f, 0.28f},
+                 {l - 0.6f, 0.26f},
+                 {l - 0.12f, 0.16f},
+                 {l, 0.04f},
+                 {l, -0.12f},
+                 {l - 0.1f, -0.22f}},
                 {{-l + 0.15f, 0.26f}, {-l + 0.3f, 0.72f}, {0.35f, 0.74f}, {l - 1.1f, 0.26f}},
                 0.1f,
                 -0.4f,
                 1.7f,
                 0.75f};
-    return {{{-l, -0.2f}, {-l, 0.16f}, {-l + 0.35f, 0.24f}, {l - 1.4f, 0.22f}, {l, 0.02f}, {l, -0.2f}},
+    return {{{-l + 0.1f, -0.2f},
+             {-l, -0.1f},
+             {-l, 0.16f},
+             {-l + 0.35f, 0.24f},
+             {l - 1.4f, 0.22f},
+             {l - 0.3f, 0.12f},
+             {l, 0.0f},
+             {l, -0.1f},
+             {l - 0.1f, -0.2f}},
             {{-l + 0.55f, 0.22f}, {-l + 1.0f, 0.6f}, {0.05f, 0.62f}, {l - 1.55f, 0.22f}},
             0.14f,
             -0.75f,
@@ -89,6 +128,7 @@ Mesh Body(const CarTuning& car) {
         At({0, s.roofY, s.roofZ}));
     for (float z : {l, -l}) add(Primitives::Box({car.width + 0.04f, 0.16f, 0.14f}, trim), At({0, -0.16f, z}));
     add(Primitives::Box({car.width - 0.1f, 0.06f, car.length - 0.3f}, trim), At({0, -0.24f, 0}));
+    AddArches(car, paint, add);
     if (car.style == CarBodyStyle::Coupe) {
         add(Primitives::Box({car.width - 0.1f, 0.05f, 0.32f}, trim), At({0, 0.44f, -l + 0.2f}));
         for (float x : {-w + 0.2f, w - 0.2f})

@@ -104,6 +104,7 @@ CarSystem& BuildCar(Scene& scene, Transform& front, const CarTuning& t) {
     box.size = {t.width, 0.9f, t.length};
 
     auto paint = std::make_shared<Material>(Color::white, t.name + " Paint");
+    paint->smoothness = 0.65f;
     Draw(Child(scene, "Body", body, Vec3::zero, kCarLayer), std::make_shared<Mesh>(CarMeshes::Body(t)),
          paint);
     auto glow = std::make_shared<Material>(Color::white, t.name + " Lights");

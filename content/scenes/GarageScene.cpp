@@ -153,7 +153,7 @@ void Build(Scene& scene) {
     card.Box(kPanelColor, 28.0f);
     card.Child("Text")
         .At({0.5f, 1.0f}, {0, -40}, {740, 180}, {0.5f, 1.0f})
-        .Label("Welcome to Sideslip! Press PLAY and take level 1 for a spin: it shows you how to drift.", 32);
+        .Label("Welcome to Sideslip! Press Play and take level 1 for a spin: it shows you how to drift.", 32);
     Button& ok = card.Child("OK")
                      .At({0.5f, 0.0f}, {0, 40}, {240, 80}, {0.5f, 0.0f})
                      .ButtonWith("OK", Color::Hex(0x2f9e57), 34);

@@ -22,6 +22,8 @@ public:
     bool transparent = false;
     /// Draws back faces too (thin sheets); otherwise only the clockwise front faces.
     bool twoSided = false;
+    /// 0 for matte; up to 1 for a sharp sun highlight and a sky sheen at grazing angles (paint).
+    float smoothness = 0.0f;
 
     Material() = default;
     explicit Material(const Color& c, std::string materialName = {})

@@ -39,6 +39,7 @@ in vec2 vUv;
 in vec4 vShadow;
 uniform vec4 uColor;
 uniform vec3 uEmission;
+uniform float uSmoothness;
 uniform sampler2D uTexture;
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
@@ -83,9 +84,18 @@ void main() {
     vec4 base = vColor * uColor * texture(uTexture, vUv);
     float distance = length(toCamera);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
-    float shade = diffuse * mix(1.0 - uShadowStrength, 1.0, Sunlit(distance));
+    float sunlit = mix(1.0 - uShadowStrength, 1.0, Sunlit(distance));
+    float shade = diffuse * sunlit;
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 color = base.rgb * (ambient + uLightColor * shade) + uEmission;
+    if (uSmoothness > 0.0) {
+        // Smooth surfaces (paint, glass) catch the sun as a highlight and the sky at grazing angles.
+        vec3 v = toCamera / max(distance, 0.0001);
+        float highlight = pow(max(dot(n, normalize(v - uLightDirection)), 0.0), mix(12.0, 90.0, uSmoothness));
+        float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+        color += uLightColor * (highlight * uSmoothness * sunlit * step(0.0, diffuse));
+        color = mix(color, uAmbientSky * 1.8, rim * uSmoothness * 0.45);
+    }
     if (uFog == 1) {
         float f = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
         color = mix(color, uFogColor, f);
@@ -223,6 +233,7 @@ void ScenePass::DrawMeshes(const Camera& camera, const View& view, const SceneFr
             glEnable(GL_CULL_FACE);
         lit_.Set("uColor", b.material->color);
         lit_.Set("uEmission", Rgb(b.material->emission));
+        lit_.Set("uSmoothness", b.material->smoothness);
         lit_.Set("uTextureScale", b.material->textureScale);
         lit_.Set("uReceiveShadows", b.receiveShadows ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, textures.Get(b.material->mainTexture));
