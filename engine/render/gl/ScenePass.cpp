@@ -204,6 +204,11 @@ void ScenePass::DrawMeshes(const Camera& camera, const View& view, const SceneFr
     std::stable_sort(blended.begin(), blended.end(), [&](const MeshItem* a, const MeshItem* b) {
         return glm::distance(a->center, view.position) > glm::distance(b->center, view.position);
     });
+    // Opaque batches go near to far by their nearest member, so the depth test spares most of
+    // the far land and road hidden behind what is drawn first.
+    std::stable_sort(opaque.begin(), opaque.end(), [&](const MeshItem* a, const MeshItem* b) {
+        return glm::distance(a->center, view.position) < glm::distance(b->center, view.position);
+    });
     std::vector<Matrix4x4> matrices;
     std::vector<MeshBatch> batches;
     AppendBatches(opaque, true, meshes, matrices, batches);
