@@ -1,5 +1,7 @@
 #include "game/settings/FPSCuntroller.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Format.h"
@@ -22,5 +24,6 @@ float FPSCuntroller::WindowRate(float frameSeconds) {
         recentSeconds_ -= recent_.front();
         recent_.pop_front();
     }
-    return static_cast<float>(recent_.size()) / recentSeconds_;
+    // Until a whole window has passed, the frames seen are counted over the window's length.
+    return static_cast<float>(recent_.size()) / std::max(recentSeconds_, windowSeconds);
 }

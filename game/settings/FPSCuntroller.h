@@ -1,9 +1,9 @@
 #pragma once
 // The frame-rate display: the average rate since the display woke and the current rate. The
-// current rate is taken over the frames of the last `windowSeconds` (at least the last frame),
-// so one frame of next to no length cannot read as hundreds of thousands of frames a second;
-// the average is the mean of those readings. It counts only frames in which its object is
-// active. The target frame rate is left to the frame-rate setting.
+// current rate is the frames of the last `windowSeconds` over that time (over the window's
+// length while less than a window has passed), so one frame of next to no length cannot read as
+// hundreds of thousands of frames a second; the average is the mean of those readings. It counts only frames
+// in which its object is active. The target frame rate is left to the frame-rate setting.
 #include <deque>
 
 #include "engine/core/Behaviour.h"

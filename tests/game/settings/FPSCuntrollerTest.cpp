@@ -21,35 +21,35 @@ protected:
     FPSCuntroller* display = nullptr;
 };
 
-// The current rate is the frames of the last quarter second over their time; the average is the
+// The current rate is the frames of the last quarter second over its length; the average is the
 // mean of those readings since the display woke.
 TEST_F(FPSCuntrollerTest, ShowsTheAverageOfTheReadingsAndTheRateOverTheLastQuarterSecond) {
     Step(1, 1.0f / 50.0f);
-    EXPECT_EQ(text->text, "Fps: 50.0 (50.00)");
+    EXPECT_EQ(text->text, "Fps: 4.0 (4.00)") << "one frame in the first quarter second";
     Step(1, 1.0f / 25.0f);
-    EXPECT_EQ(text->text, "Fps: 41.7 (33.33)") << "2 frames in 0.06 s";
-    Step(1, 0.03f);
-    EXPECT_EQ(text->text, "Fps: 38.9 (33.33)") << "3 frames in 0.09 s";
-    EXPECT_EQ(display->framesPassed, 3);
+    EXPECT_EQ(text->text, "Fps: 6.0 (8.00)");
     Step(10, 0.1f);
-    EXPECT_EQ(text->text.substr(text->text.find('(')), "(10.00)") << "only the last quarter second counts";
+    EXPECT_EQ(text->text.substr(text->text.find('(')), "(10.00)") << "3 frames in the last 0.3 s";
+    EXPECT_EQ(display->framesPassed, 12);
 }
 
 TEST_F(FPSCuntrollerTest, AFrameOfNextToNoLengthReadsAsTheFramesAroundIt) {
     Step(30, 1.0f / 60.0f);
     Step(1, 3e-6f);
-    // 15 frames of the last quarter second and the short one: 16 frames in 0.25 s.
-    EXPECT_EQ(text->text, "Fps: 60.1 (64.00)");
+    // 15 frames of the last quarter second and the short one; the first fifteen readings rose
+    // from 4 to 60 as the first quarter second filled.
+    EXPECT_EQ(text->text, "Fps: 46.6 (64.00)");
 }
 
 TEST_F(FPSCuntrollerTest, CountsOnlyFramesWhileShownAndOfSomeLength) {
-    Step(2, 1.0f / 40.0f);
+    Step(20, 1.0f / 40.0f);
     display->gameObject().SetActive(false);
     Step(5, 1.0f / 10.0f);
     display->gameObject().SetActive(true);
     Step(1, 0.0f);
-    EXPECT_EQ(display->framesPassed, 2);
-    EXPECT_EQ(text->text, "Fps: 40.0 (40.00)");
+    EXPECT_EQ(display->framesPassed, 20);
+    EXPECT_EQ(text->text.substr(text->text.find('(')), "(40.00)")
+        << "the hidden frames are not in the window";
 }
 
 TEST_F(FPSCuntrollerTest, LeavesTheTargetFrameRateToTheSettings) {
