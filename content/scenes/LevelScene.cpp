@@ -47,6 +47,7 @@
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CameraClearance.h"
+#include "game/driving/CarRumble.h"
 #include "game/driving/CarSystem.h"
 #include "game/driving/ChaseCamera.h"
 #include "game/driving/SimpleCarCamera.h"
@@ -224,6 +225,7 @@ void WireControls(const RunHud& hud, ActiveCar& front) {
     bind(hud.steerRight, &ActiveCar::OnSteerRight);
     hud.pause->onClick.AddListener([car] { car->PauseGame(); });
     front.gameObject().AddComponent<RunKeys>().activeCar = &front;
+    front.gameObject().AddComponent<CarRumble>().activeCar = &front;
 }
 
 void BuildServices(Scene& scene, ActiveCar& front, const RunHud& hud, const RunPanels& panels) {

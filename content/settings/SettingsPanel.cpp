@@ -120,6 +120,11 @@ void LeftColumn(UiNode& card, SettingsManager& settings) {
     settings.CameraSettings.Chase = &Option(camera, "Chase", 0, s, &SettingsManager::ChangeToChaseCamera);
     settings.CameraSettings.Classic =
         &Option(camera, "Classic", 1, s, &SettingsManager::ChangeToClassicCamera);
+
+    const Pair rumble =
+        OnOff(column, "Pad rumble", 6, s, &SettingsManager::EnableRumble, &SettingsManager::DisableRumble);
+    settings.RumbleSettings.RumbleOn = rumble.first;
+    settings.RumbleSettings.RumbleOff = rumble.second;
 }
 
 void RightColumn(UiNode& card, SettingsManager& settings) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Debug.h"
@@ -166,7 +167,17 @@ void ClosePad(SDL_JoystickID id) {
     SDL_GameControllerClose(it->second);
     pads.erase(it);
     Debug::Log("Gamepad disconnected");
-    Input::state().GamepadConnected(!pads.empty());
+    // What the removed pad held is let go, even when another pad stays connected.
+    Input::state().GamepadConnected(false);
+    if (!pads.empty()) Input::state().GamepadConnected(true);
+}
+
+// SDL's rumble takes motor strengths 0..65535 and a length in milliseconds; a pad without motors
+// refuses it, which is fine.
+void Rumble(float low, float high, float seconds) {
+    const auto strength = [](float v) { return static_cast<Uint16>(std::clamp(v, 0.0f, 1.0f) * 65535.0f); };
+    const auto ms = static_cast<Uint32>(std::max(0.0f, seconds) * 1000.0f);
+    for (auto& [id, pad] : pads) SDL_GameControllerRumble(pad, strength(low), strength(high), ms);
 }
 }  // namespace
 
@@ -175,10 +186,12 @@ bool SdlInput::Init() {
         Debug::LogWarning(std::string("Gamepad support is off: ") + SDL_GetError());
         return false;
     }
+    Input::state().SetRumbleMotor(Rumble);
     return true;
 }
 
 void SdlInput::Shutdown() {
+    Input::state().SetRumbleMotor(nullptr);
     for (auto& [id, pad] : pads) SDL_GameControllerClose(pad);
     pads.clear();
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

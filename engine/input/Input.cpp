@@ -102,6 +102,10 @@ const std::vector<Touch>& Input::touches() {
     return state().touches();
 }
 
+void Input::RumbleGamepads(float low, float high, float seconds) {
+    state().Rumble(low, high, seconds);
+}
+
 void Input::SetVirtualAxis(const std::string& name, float value) {
     state().SetVirtualAxis(name, value);
 }

@@ -41,6 +41,9 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
 
+    /// Rumbles the connected gamepads that support it: low and high frequency motors 0..1.
+    static void RumbleGamepads(float low, float high, float seconds);
+
     /// For on-screen controls: the value stays until set again.
     static void SetVirtualAxis(const std::string& name, float value);
     static void SetVirtualButton(const std::string& name, bool down);

@@ -3,6 +3,7 @@
 /// in between frames; Advance, called once at the start of each frame, turns them into the
 /// frame's state that `Input` reads. Positions are window pixels with y up. Main thread only.
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +35,14 @@ public:
     void GamepadConnected(bool connected);
     /// The window lost focus: everything held is released and fingers are cancelled.
     void FocusLost();
+    /// What makes the pads rumble: low and high frequency motors 0..1, for that many seconds.
+    /// The backend installs it; without one (headless, tests) rumbling does nothing.
+    using RumbleMotor = std::function<void(float low, float high, float seconds)>;
+    void SetRumbleMotor(RumbleMotor motor) { rumbleMotor_ = std::move(motor); }
+    /// Rumbles the connected pads that can.
+    void Rumble(float low, float high, float seconds) const {
+        if (padConnected_ && rumbleMotor_) rumbleMotor_(low, high, seconds);
+    }
 
     // ---- on-screen controls (they run inside the frame, so changes show at once) ----
     void SetVirtualAxis(const std::string& name, float value);
@@ -83,4 +92,5 @@ private:
     TouchTracker touches_;
     InputMap map_;
     std::set<std::string> missingReported_;
+    RumbleMotor rumbleMotor_;
 };

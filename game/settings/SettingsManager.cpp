@@ -18,6 +18,7 @@ void SettingsManager::Start() {
     ShadowQualitySettings.LoadSaves();
     ShowFpsSettings.LoadSaves();
     CameraSettings.LoadSaves();
+    RumbleSettings.LoadSaves();
     BindFpsButtons();
 
     // Automated lists are collected from the scene's tagged objects (a level's track is built by
@@ -121,6 +122,14 @@ void SettingsManager::SetPixle() {
 
 void SettingsManager::ChangeToChaseCamera() {
     CameraSettings.ChangeToChase();
+}
+
+void SettingsManager::EnableRumble() {
+    RumbleSettings.EnableRumble();
+}
+
+void SettingsManager::DisableRumble() {
+    RumbleSettings.DisableRumble();
 }
 
 void SettingsManager::ChangeToClassicCamera() {

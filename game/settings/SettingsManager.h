@@ -12,6 +12,7 @@
 #include "game/settings/PixleSettings.h"
 #include "game/settings/RailingShadow.h"
 #include "game/settings/ResSettings.h"
+#include "game/settings/RumbleSettings.h"
 #include "game/settings/ShadowQualitySettings.h"
 #include "game/settings/ShadowSettings.h"
 #include "game/settings/ShowFpsSettings.h"
@@ -31,6 +32,7 @@ public:
     ::RailingShadow RailingShadow;
     ::ShowFpsSettings ShowFpsSettings;
     ::CameraSettings CameraSettings;
+    ::RumbleSettings RumbleSettings;
 
     void ChnageToSteer();
     void ChangeToSmoothArrow();
@@ -58,6 +60,8 @@ public:
     void DontShowFps();
     void ChangeToChaseCamera();
     void ChangeToClassicCamera();
+    void EnableRumble();
+    void DisableRumble();
     /// The render-scale slider moved.
     void ChangePixle(float scale);
     /// The render scale's apply button.
