@@ -11,6 +11,9 @@ public:
     static inline float shadowDistance = 65.0f;
     /// Mip levels dropped from every texture: 0 full size, 1 half, 2 a quarter.
     static inline int masterTextureLimit = 0;
+    /// Set by the renderer when it starts: true when the GL implementation rasterises on the CPU
+    /// (llvmpipe, softpipe, swrast), where every pixel and every shadow texel costs CPU time.
+    static inline bool softwareRenderer = false;
 
     /// Side of the square shadow map in texels.
     static int ShadowMapSize(ShadowResolution r) {

@@ -1,9 +1,17 @@
 #include "game/settings/SettingsManager.h"
 
+#include "engine/prefs/Prefs.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "game/settings/ShadowCasters.h"
 
+namespace {
+// About two thirds of the pixels of the usual 0.75.
+constexpr float kSoftwareRenderScale = 0.6f;
+}  // namespace
+
 void SettingsManager::Start() {
+    ChooseDefaultsForRenderer();
     PixleSettings.owner = this;
     PixleSettings.SetUp();
     PixleSettings.LoadSaves();
@@ -27,6 +35,12 @@ void SettingsManager::Start() {
     ObstacleShadow.LoadSaves();
     if (RailingShadow.automated) RailingShadow.Railing = ShadowCasters::Tagged({"Side"});
     RailingShadow.LoadSaves();
+}
+
+void SettingsManager::ChooseDefaultsForRenderer() {
+    if (!QualitySettings::softwareRenderer) return;
+    if (!Prefs::HasKey(ShadowSettings.saveKey)) Prefs::SetInt(ShadowSettings.saveKey, 1);
+    if (!Prefs::HasKey(PixleSettings.saveKey)) Prefs::SetFloat(PixleSettings.saveKey, kSoftwareRenderScale);
 }
 
 void SettingsManager::BindFpsButtons() {

@@ -72,4 +72,7 @@ protected:
 
 private:
     void BindFpsButtons();
+    /// On a software renderer a fresh profile starts without real-time shadows and at a lower
+    /// render scale; a stored choice always wins.
+    void ChooseDefaultsForRenderer();
 };

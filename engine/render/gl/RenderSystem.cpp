@@ -3,12 +3,15 @@
 #include <stb_image_write.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/gl/EffectsPass.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/gl/MeshBatches.h"
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/PostPass.h"
@@ -33,7 +36,13 @@ RenderSystem::RenderSystem(World& world, std::shared_ptr<void> context)
       scene_(std::make_unique<ScenePass>()),
       effects_(std::make_unique<EffectsPass>()),
       post_(std::make_unique<PostPass>()),
-      ui_(std::make_unique<UiPass>()) {}
+      ui_(std::make_unique<UiPass>()) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    QualitySettings::softwareRenderer = renderer.find("llvmpipe") != std::string::npos ||
+                                        renderer.find("softpipe") != std::string::npos ||
+                                        renderer.find("swrast") != std::string::npos;
+}
 
 RenderSystem::~RenderSystem() = default;
 

@@ -28,22 +28,23 @@ void AddMesh(SceneFrame& f, GameObject& g, const MeshRenderer& r) {
 SceneFrame SceneFrame::Gather(Scene& scene) {
     SceneFrame f;
     const PostEffect* anyPost = nullptr;
+    // Every component of every object each frame: the class table, not dynamic_cast, answers.
     for (GameObject* g : scene.AllObjects()) {
         if (!g->activeInHierarchy()) continue;
         for (const auto& c : g->components()) {
             if (!c->enabled()) continue;
             Component* comp = c.get();
-            if (auto* r = dynamic_cast<MeshRenderer*>(comp)) {
+            if (auto* r = ComponentCast<MeshRenderer>::From(comp)) {
                 AddMesh(f, *g, *r);
-            } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+            } else if (auto* ps = ComponentCast<ParticleSystem>::From(comp)) {
                 if (ps->particleCount() > 0) f.effects.push_back({ps, nullptr, g->layer});
-            } else if (auto* tr = dynamic_cast<TrailRenderer*>(comp)) {
+            } else if (auto* tr = ComponentCast<TrailRenderer>::From(comp)) {
                 if (tr->positionCount() > 1) f.effects.push_back({nullptr, tr, g->layer});
-            } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
+            } else if (auto* cam = ComponentCast<Camera>::From(comp)) {
                 f.cameras.push_back(cam);
-            } else if (auto* light = dynamic_cast<Light*>(comp)) {
+            } else if (auto* light = ComponentCast<Light>::From(comp)) {
                 if (!f.sun) f.sun = light;
-            } else if (auto* post = dynamic_cast<PostEffect*>(comp)) {
+            } else if (auto* post = ComponentCast<PostEffect>::From(comp)) {
                 if (!anyPost) anyPost = post;
             }
         }

@@ -56,6 +56,30 @@ TEST_F(SettingsStartTest, TheStoredChoicesApplyInOrder) {
     EXPECT_EQ(Screen::targetFrameRate, 30);
 }
 
+TEST_F(SettingsStartTest, ASoftwareRendererLightensAFreshProfileOnly) {
+    struct Case {
+        bool software;
+        bool stored;
+        bool shadowsOn;
+        float scale;
+    };
+    const Case cases[] = {{false, false, true, 0.75f}, {true, false, false, 0.6f}, {true, true, true, 0.9f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "software " << c.software << ", stored " << c.stored);
+        Prefs::DeleteAll();
+        if (c.stored) {
+            Prefs::SetInt("_shadow_save", 0);
+            Prefs::SetFloat("_pixle1_save", 0.9f);
+        }
+        QualitySettings::softwareRenderer = c.software;
+        Build();
+        QualitySettings::softwareRenderer = false;
+        EXPECT_EQ(QualitySettings::shadows != ShadowQuality::Disable, c.shadowsOn);
+        EXPECT_FLOAT_EQ(Screen::renderScale, c.scale);
+        EXPECT_FLOAT_EQ(Prefs::GetFloat("_pixle1_save", 0.0f), c.scale);
+    }
+}
+
 TEST_F(SettingsStartTest, TheFrameRateDisplayButtonsAreBoundToTheManagerAlone) {
     int sceneClicks = 0;
     Build([&](Scene&, SettingsManager& m) {
