@@ -93,6 +93,10 @@ void ActiveCar::OnKeySteerRight(bool held) {
     if (_car) _car->KeySteerRight(held);
 }
 
+void ActiveCar::OnPadSteer(float value) {
+    if (_car) _car->PadSteer(value);
+}
+
 void ActiveCar::PauseGame() {
     gameManager->Pause();
 }

@@ -80,6 +80,8 @@ public:
     /// The steering keys, which steer through the car's own key path.
     void OnKeySteerLeft(bool held);
     void OnKeySteerRight(bool held);
+    /// A gamepad stick, -1..1, through the same path.
+    void OnPadSteer(float value);
 
     void PauseGame();
     void ResumeGame();

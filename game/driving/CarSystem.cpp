@@ -160,6 +160,11 @@ void CarSystem::KeySteerLeft(bool held) {
     if (held) keysSteer_ = true;
 }
 
+void CarSystem::PadSteer(float value) {
+    padSteer = value;
+    if (value != 0.0f) keysSteer_ = true;
+}
+
 void CarSystem::KeySteerRight(bool held) {
     keyRight = held;
     if (held) keysSteer_ = true;

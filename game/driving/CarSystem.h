@@ -107,6 +107,8 @@ public:
     /// catches a slide unless the player steers on.
     bool keyLeft = false;
     bool keyRight = false;
+    /// A gamepad stick's steering, -1..1, through the same path (0 when centred).
+    float padSteer = 0.0f;
     float keySteerSpeed = 6.0f;
     /// Slide angle (degrees) at which a held key has eased the steering to straight.
     float keyHoldSlide = 24.0f;
@@ -124,6 +126,7 @@ public:
     /// The steering keys, held or let go.
     void KeySteerLeft(bool held);
     void KeySteerRight(bool held);
+    void PadSteer(float value);
 
     /// Weakens the car for its health, or gives it its start power back above 85; called at
     /// start, after every hit and when a wreck is forgiven.

@@ -1,5 +1,6 @@
 #include "game/run/RunKeys.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,10 @@
 #include "game/run/GameManager.h"
 
 namespace {
+// A trigger past this holds its pedal; a stick inside this is centred.
+constexpr float kTriggerHold = 0.3f;
+constexpr float kStickDeadZone = 0.2f;
+
 // Forwards the edges of a key pair to one of the car front's hold operations.
 void Forward(ActiveCar& car, void (ActiveCar::*hold)(bool), std::initializer_list<KeyCode> keys) {
     for (KeyCode key : keys) {
@@ -16,6 +21,25 @@ void Forward(ActiveCar& car, void (ActiveCar::*hold)(bool), std::initializer_lis
     }
 }
 }  // namespace
+
+void RunKeys::Pad(ActiveCar& car) {
+    const InputState& s = Input::state();
+    const auto hold = [&car](void (ActiveCar::*op)(bool), bool now, bool& was) {
+        if (now != was) (car.*op)(now);
+        was = now;
+    };
+    hold(&ActiveCar::OnPadle, Input::GetAxis("Pedal") > kTriggerHold, padPedal_);
+    hold(&ActiveCar::OnBrake, Input::GetAxis("Brake") > kTriggerHold, padBrake_);
+    if (s.gamepadButtons().Down(GamepadButton::South)) car.OnHandBrake(true);
+    if (s.gamepadButtons().Up(GamepadButton::South)) car.OnHandBrake(false);
+    const float x = s.gamepadAxis(GamepadAxis::LeftX);
+    // Past the dead zone the stick's travel is stretched back to the full 0..1.
+    const float steer = std::abs(x) > kStickDeadZone
+                            ? std::copysign((std::abs(x) - kStickDeadZone) / (1.0f - kStickDeadZone), x)
+                            : 0.0f;
+    if (steer != padSteer_) car.OnPadSteer(steer);
+    padSteer_ = steer;
+}
 
 void RunKeys::Update() {
     if (activeCar) {
@@ -28,6 +52,7 @@ void RunKeys::Update() {
         // Boost and pause are named buttons, so a gamepad's buttons work as well as the keys.
         if (Input::GetButtonDown("Boost")) car.OnBoost(true);
         if (Input::GetButtonUp("Boost")) car.OnBoost(false);
+        Pad(car);
     }
     GameManager* run = gameManager ? gameManager.get() : activeCar ? activeCar->gameManager.get() : nullptr;
     if (!run || !Input::GetButtonDown("Pause")) return;

@@ -1,7 +1,9 @@
 #pragma once
-// The keyboard as a second set of the run's on-screen buttons: the arrows or WASD hold the
-// pedal and brake buttons and steer through the car's key path, Space holds the hand brake,
-// Shift the boost, and Escape pauses or, while the pause panel is up, resumes.
+// The keyboard and a gamepad as a second set of the run's on-screen buttons: the arrows or WASD
+// (the pad's triggers) hold the pedal and brake buttons, the arrows steer through the car's key
+// path (the pad's left stick through the same path), Space (the pad's A) holds the hand brake,
+// Shift (X or the right shoulder) the boost, and Escape (Start) pauses or, while the pause panel
+// is up, resumes.
 #include "engine/core/Behaviour.h"
 
 class ActiveCar;
@@ -15,4 +17,11 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    void Pad(ActiveCar& car);
+
+    bool padPedal_ = false;
+    bool padBrake_ = false;
+    float padSteer_ = 0.0f;
 };

@@ -13,7 +13,7 @@
 namespace {
 struct KeyCase {
     const char* name;
-    /// -1 left key, 1 right key, 0 none (after the keys steered).
+    /// -1 left key, 1 right key, 0 none (after the keys steered), 2 the pad's stick at half right.
     int held;
     float from;
     /// Degrees the nose points right of the way the car goes, at 20 m/s.
@@ -34,8 +34,9 @@ protected:
         body->SetAngularVelocity(Vec3::zero);
     }
     void Hold(int side) {
-        front->OnKeySteerRight(side > 0);
-        front->OnKeySteerLeft(side < 0);
+        front->OnKeySteerRight(side == 1);
+        front->OnKeySteerLeft(side == -1);
+        front->OnPadSteer(side == 2 ? 0.5f : 0.0f);
     }
 };
 
@@ -59,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"OtherKeySweepsBack", -1, 0.5f, 0.0f, 0.38f},
                       KeyCase{"HeldKeyEasesOffAtTheHoldingSlide", 1, 1.0f, 24.0f, 0.88f},
                       KeyCase{"HeldKeyStaysWhereTheSlideAsks", 1, 0.5f, 12.0f, 0.5f},
+                      KeyCase{"StickSteersPartWay", 2, 0.45f, 0.0f, 0.5f},
+                      KeyCase{"StickEasesOffInASlide", 2, 0.5f, 12.0f, 0.38f},
                       KeyCase{"LetGoStraightensWithoutASlide", 0, 0.5f, 0.0f, 0.38f},
                       // The help is 0.05 per m/s of slide: 20 * sin(6 degrees) = 2.09 m/s.
                       KeyCase{"LetGoCountersASmallSlide", 0, 0.0f, 6.0f, -0.1045f},

@@ -49,6 +49,30 @@ TEST_F(RunKeysTest, TheGamepadsStartButtonPausesAndItsBoostButtonBoosts) {
     EXPECT_TRUE(pauseUI->activeSelf());
 }
 
+TEST_F(RunKeysTest, TheGamepadsTriggersHoldThePedalsItsAHoldsTheHandBrakeAndItsStickSteers) {
+    InputState& pad = Input::state();
+    pad.GamepadConnected(true);
+    pad.GamepadAxisMoved(GamepadAxis::RightTrigger, 0.8f);
+    pad.GamepadButtonChanged(GamepadButton::South, true);
+    pad.GamepadAxisMoved(GamepadAxis::LeftX, -0.6f);
+    Step();
+    EXPECT_TRUE(car->moving);
+    EXPECT_TRUE(car->handBraking);
+    EXPECT_NEAR(car->padSteer, -0.5f, 1e-5f) << "past the dead zone of 0.2, stretched to 0..1";
+    pad.GamepadAxisMoved(GamepadAxis::RightTrigger, 0.1f);
+    pad.GamepadAxisMoved(GamepadAxis::LeftTrigger, 0.9f);
+    pad.GamepadButtonChanged(GamepadButton::South, false);
+    pad.GamepadAxisMoved(GamepadAxis::LeftX, 0.1f);
+    Step();
+    EXPECT_FALSE(car->moving);
+    EXPECT_TRUE(car->braking);
+    EXPECT_FALSE(car->handBraking);
+    EXPECT_EQ(car->padSteer, 0.0f) << "inside the dead zone the stick is centred";
+    pad.GamepadConnected(false);
+    Step();
+    EXPECT_FALSE(car->braking) << "a pad pulled out lets go of the brake";
+}
+
 TEST_F(RunKeysTest, KeysHoldThePedalAndSteerThroughTheKeyPathWhileDown) {
     Press(KeyCode::UpArrow, true);
     Press(KeyCode::A, true);
