@@ -1,4 +1,6 @@
 // Ray casts against the Bullet world.
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -21,7 +23,12 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
         const auto* owner = static_cast<const Owner*>(
             static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
         if (ignore && owner->body == ignore) return false;
-        return !owner->collider || owner->collider->InMask(layerMask);
+        if (owner->collider) return owner->collider->InMask(layerMask);
+        // A body's compound: Bullet would convex-cast against every child before the hit is
+        // filtered, so a body with no child in the mask is left out here.
+        const auto& children = owner->body->children;
+        return std::any_of(children.begin(), children.end(),
+                           [this](const ColliderSlot* c) { return c->InMask(layerMask); });
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
