@@ -6,6 +6,12 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(NOTIFY REQUIRED IMPORTED_TARGET libnotify)
+# libnotify is opened at run time (engine/platform/notify/LibnotifyLibrary.cpp): its headers
+# without its libraries, so the program starts without loading them.
+add_library(sideslip_notify_headers INTERFACE)
+target_include_directories(sideslip_notify_headers INTERFACE ${NOTIFY_INCLUDE_DIRS})
+target_compile_options(sideslip_notify_headers INTERFACE ${NOTIFY_CFLAGS_OTHER})
+target_link_libraries(sideslip_notify_headers INTERFACE ${CMAKE_DL_LIBS})
 find_package(OpenAL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
