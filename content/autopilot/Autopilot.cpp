@@ -37,8 +37,8 @@ void Autopilot::AddIfEnabled(ActiveCar& front) {
 void Autopilot::FixedUpdate() {
     CarSystem* car = activeCar ? activeCar->GetCar() : nullptr;
     if (!car || !car->carRB) return;
-    const GameManager* run = activeCar->gameManager.get();
-    if (run && (run->isGameOver || run->isGameWon)) {
+    const CarRun* run = activeCar->gameManager.get();
+    if (run && run->RunEnded()) {
         Release(*car);
         return;
     }

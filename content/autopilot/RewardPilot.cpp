@@ -84,14 +84,19 @@ bool RewardPilot::AdvertShowing() const {
     return ads && ads->isShowing();
 }
 
+// The car front knows the advert manager only by the adverts it shows.
+static const AdManager* FrontAdverts(const GameManager& run) {
+    return run.activeCar ? dynamic_cast<const AdManager*>(run.activeCar->AdManager.get()) : nullptr;
+}
+
 bool RewardPilot::AdvertReady() const {
-    const AdManager* adverts = gameManager->activeCar ? gameManager->activeCar->AdManager.get() : nullptr;
+    const AdManager* adverts = FrontAdverts(*gameManager);
     return adverts && adverts->_rewardedAd && adverts->_rewardedAd->CanShowAd();
 }
 
 // The advert manager shows its notice only when a show request found no advert.
 bool RewardPilot::AdvertFailed() const {
-    const AdManager* adverts = gameManager->activeCar ? gameManager->activeCar->AdManager.get() : nullptr;
+    const AdManager* adverts = FrontAdverts(*gameManager);
     return adverts && adverts->NoAdLoadedUI && adverts->NoAdLoadedUI->activeSelf();
 }
 

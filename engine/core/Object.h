@@ -28,8 +28,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A reference to a scene object or component that reads empty once its target is destroyed.
-/// Cheap to copy; never keeps its target alive. Main thread only.
+/// A reference to a scene object or component (or to an interface a component implements) that
+/// reads empty once its target is destroyed. Cheap to copy; never keeps its target alive. Main
+/// thread only.
 template <class T>
 class Ref {
 public:
@@ -54,7 +55,13 @@ private:
 
     void Reset(T* target) {
         if (!target) return;
-        life_ = std::weak_ptr<const Object>(static_cast<const Object*>(target)->shared_from_this());
+        // An interface that a component implements reaches its object by a cross-cast.
+        const Object* object;
+        if constexpr (std::is_base_of_v<Object, T>)
+            object = static_cast<const Object*>(target);
+        else
+            object = &dynamic_cast<const Object&>(*target);
+        life_ = std::weak_ptr<const Object>(object->shared_from_this());
         ptr_ = target;
     }
     T& Checked() const {

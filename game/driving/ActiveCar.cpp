@@ -7,8 +7,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "game/driving/CarSystem.h"
-#include "game/menus/AdManager.h"
-#include "game/run/GameManager.h"
 #include "game/settings/SettingsManager.h"
 
 void ActiveCar::Awake() {
@@ -43,7 +41,7 @@ void ActiveCar::Start() {
 }
 
 void ActiveCar::FindSceneParts() {
-    gameManager = FindObjectOfType<GameManager>();
+    gameManager = FindObjectOfType<CarRun>();
     if (AdManager) AdManager->gameManager = gameManager;
     if (!_car) return;
     _car->settings = FindObjectOfType<SettingsManager>();
@@ -58,7 +56,7 @@ CarSystem* ActiveCar::GetCar() const {
 }
 
 bool ActiveCar::RunEnded() const {
-    return gameManager && (gameManager->isGameOver || gameManager->isGameWon);
+    return gameManager && gameManager->RunEnded();
 }
 
 void ActiveCar::OnPadle(bool Index) {
@@ -145,10 +143,7 @@ void ActiveCar::OnRetrySucsess() {
 }
 
 void ActiveCar::Money2x() {
-    WithAdvert([gm = gameManager] {
-        gm->Money2x();
-        gm->Money2xSystem.On2xAdFinish();
-    });
+    WithAdvert([gm = gameManager] { gm->OnMoney2xWatched(); });
 }
 
 void ActiveCar::Money1x() {

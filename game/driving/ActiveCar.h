@@ -8,12 +8,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Curves.h"
 #include "engine/math/Math.h"
+#include "game/driving/CarAdverts.h"
+#include "game/driving/CarRun.h"
 
-class AdManager;
 class AudioSource;
 class CarSystem;
 class Diamond;
-class GameManager;
 class GameObject;
 class Image;
 class Money;
@@ -45,8 +45,8 @@ public:
     float num = 50.0f;
     float threshold = 50.0f;
     int32_t TotalMoney = 0;
-    Ref<GameManager> gameManager;
-    Ref<::AdManager> AdManager;
+    Ref<CarRun> gameManager;
+    Ref<CarAdverts> AdManager;
     /// Carries an Animator with the flag "Stunt".
     Ref<Text> StuntTxt;
     float moneyMultiplier = 2.0f;

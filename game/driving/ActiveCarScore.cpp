@@ -14,8 +14,6 @@
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
-#include "game/run/GameManager.h"
-#include "game/run/RunRecord.h"
 
 namespace {
 void Show(const Ref<Text>& label, bool shown) {
@@ -51,7 +49,7 @@ void ActiveCar::Update() {
 }
 
 void ActiveCar::DriftStep() {
-    const bool donut = gameManager && gameManager->isDonuting;
+    const bool donut = gameManager && gameManager->Donuting();
     if (_car->drifting && !donut && !RunEnded()) {
         if (!tickRoutine.isRunning()) StartTick();
         lastDriftTime = static_cast<float>(Time::realtimeSinceStartup);
@@ -121,7 +119,7 @@ void ActiveCar::EndDrift() {
     if (earning > 0) {
         money->IncMoney(earning);
         TotalMoney += earning;
-        RunLog::Current().drift_money += earning;
+        if (gameManager) gameManager->OnDriftPaid(earning);
         PlaySound(DriftFinishSound);
     }
     if (diamondToGive > 0) {
@@ -145,7 +143,7 @@ void ActiveCar::StuntStep() {
             if (auto* anim = StuntTxt->GetComponent<Animator>()) anim->SetBool("Stunt", false);
             TotalMoney += stuntEarnedMoney;
             money->IncMoney(stuntEarnedMoney);
-            RunLog::Current().stunt_money += stuntEarnedMoney;
+            if (gameManager) gameManager->OnStuntPaid(stuntEarnedMoney);
             PlaySound(DriftFinishSound);
             stuntEarnedMoney = 0;
             calledForOff = true;
@@ -187,7 +185,7 @@ void ActiveCar::AccumulateStunt() {
 void ActiveCar::PayStunt() {
     TotalMoney += stuntEarnedMoney;
     money->IncMoney(stuntEarnedMoney);
-    RunLog::Current().stunt_money += stuntEarnedMoney;
+    gameManager->OnStuntPaid(stuntEarnedMoney);
     gameManager->UpdateGTxts();
     gameManager->UpdateTxts();
     stuntEarnedMoney = 0;

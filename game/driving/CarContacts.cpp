@@ -4,7 +4,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
-#include "game/run/GameManager.h"
 
 namespace {
 // Impacts at or below this do nothing.

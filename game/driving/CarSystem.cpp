@@ -10,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/driving/ActiveCar.h"
-#include "game/run/GameManager.h"
 #include "game/settings/SettingsManager.h"
 
 void CarSystem::Start() {
@@ -130,7 +129,7 @@ void CarSystem::ButtonSteering(float dt) {
 bool CarSystem::RunEnded() const {
     // A car without a run supervisor (a test drive) drives freely.
     if (!activeCar || !activeCar->gameManager) return false;
-    return activeCar->gameManager->isGameOver || activeCar->gameManager->isGameWon;
+    return activeCar->gameManager->RunEnded();
 }
 
 void CarSystem::OnPadel(bool index) {

@@ -10,7 +10,6 @@
 #include "engine/util/Format.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
-#include "game/run/GameManager.h"
 
 void CrashSystem::Init(CarSystem& owner) {
     car = &owner;

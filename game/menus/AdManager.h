@@ -9,15 +9,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/ads/Advert.h"
+#include "game/driving/CarAdverts.h"
 
 class GameManager;
 class GameObject;
 class Text;
 
-class AdManager : public Behaviour {
+class AdManager : public Behaviour, public CarAdverts {
 public:
-    /// The advert completion callback: true when the reward was earned, false when no advert was ready.
-    using AdCallback = std::function<void(bool)>;
+    using AdCallback = CarAdverts::AdCallback;
 
     std::string _adUnitId = AppSettings::Get("ad_rewarded_unit");
     std::string _adInisUnitId = AppSettings::Get("ad_interstitial_unit");
@@ -27,11 +27,9 @@ public:
     Ref<Text> DebugTxt;
     bool mainMenu = false;
     AdCallback _onAdCompleteCallback;
-    /// The level's run supervisor, handed over by the car front when it starts.
-    Ref<GameManager> gameManager;
 
     /// The callback gets true at the end of the frame in which the reward was earned.
-    void ShowActionRewardedAd(AdCallback callback);
+    void ShowActionRewardedAd(AdCallback callback) override;
     /// The callback gets true from within the reward notification itself.
     void ShowActionRewardedInterstitialAd(AdCallback callback);
     void ShowRewardedAd();

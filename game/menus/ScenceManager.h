@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "game/menus/LevelDisplay.h"
 #include "game/menus/PlayModes.h"
+#include "game/run/LevelFinish.h"
 
 class Diamond;
 class GameObject;
@@ -20,7 +21,7 @@ class Money;
 class Slider;
 class Text;
 
-class ScenceManager : public Behaviour {
+class ScenceManager : public Behaviour, public LevelFinish {
 public:
     Ref<GameObject> loadingPanel;
     Ref<Slider> loadingSlider;
@@ -58,7 +59,7 @@ public:
 
     /// Records a won level (the run supervisor calls it): unlocks and stores the next one; after
     /// the last level of the scene, the next scene's first level.
-    void FinishLevel();
+    void FinishLevel() override;
     /// After a win: the next level; after the scene's last level the next scene by build order,
     /// or the main menu after the last scene's.
     void NextLevel();

@@ -18,8 +18,8 @@
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
-#include "game/menus/ScenceManager.h"
 #include "game/run/CheckPoint.h"
+#include "game/run/LevelFinish.h"
 #include "game/run/PlayerContact.h"
 #include "game/run/RunRecord.h"
 #include "game/run/RunUi.h"
@@ -53,7 +53,7 @@ void GameManager::Start() {
         starSlider->SetValue(0.0f);
     }
     SetValue(RetrySlider, 1.0f);
-    sceneManager = FindObjectOfType<ScenceManager>();
+    sceneManager = FindObjectOfType<LevelFinish>();
     _car = activeCar->GetCar();
     if (_car) {
         const Vector3 p = CarBody().position();
@@ -301,6 +301,14 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::FileUnfinished() {
     if (!AvoidAll && !isGameWon && !isGameOver) FileRun("unfinished", "");
+}
+
+void GameManager::OnDriftPaid(int money) {
+    RunLog::Current().drift_money += money;
+}
+
+void GameManager::OnStuntPaid(int money) {
+    RunLog::Current().stunt_money += money;
 }
 
 void GameManager::FileRun(const std::string& outcome, const std::string& reason) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Math.h"
+#include "game/driving/CarRun.h"
 #include "game/run/Money2xSystem.h"
 #include "game/run/RecivedSystem.h"
 
@@ -18,11 +19,11 @@ class Diamond;
 class GameObject;
 class Money;
 class Rigidbody;
-class ScenceManager;
+class LevelFinish;
 class Slider;
 class Text;
 
-class GameManager : public Behaviour {
+class GameManager : public Behaviour, public CarRun {
 public:
     Ref<ActiveCar> activeCar;
     Ref<CarSystem> _car;
@@ -85,7 +86,7 @@ public:
     bool startSlowingDownCar = false;
     ::Money2xSystem Money2xSystem;
     ::RecivedSystem RecivedSystem;
-    Ref<ScenceManager> sceneManager;
+    Ref<LevelFinish> sceneManager;
     bool AvoidAll = false;
     Ref<Text> InfiniteStarCountTxt;
     std::string infiniteStarSave = "_last_infinite_satar_count";
@@ -112,36 +113,42 @@ public:
     void GiveMoney(int amount);
     /// Checkpoint money taken back, flashed as "-$" for 1.5 s.
     void UngiveMoney(int amount);
-    void GameOver(std::string resone);
+    void GameOver(std::string resone) override;
     /// A spike hit: opens the retry window, which closes in a game over when its slider runs out.
-    void RetryGameOver();
+    void RetryGameOver() override;
     /// The retry was paid for: the car goes back to the last checkpoint passed.
-    void OnRetrySucsess();
-    void OnMoneyBagCollect();
-    void BagCancled();
+    void OnRetrySucsess() override;
+    void OnMoneyBagCollect() override;
+    void BagCancled() override;
     void RemoveMoneyBag();
     /// Money and diamonds of the run into the win panel.
-    void UpdateTxts();
+    void UpdateTxts() override;
     /// Money and diamonds of the run into the game-over panel.
-    void UpdateGTxts();
+    void UpdateGTxts() override;
     /// Time scale 0 and audio muted, with the pause panel. Does nothing while another panel or the
     /// start count holds the run.
-    void Pause();
-    void Resume();
-    void QuitGame();
+    void Pause() override;
+    void Resume() override;
+    void QuitGame() override;
     /// Makes the driven car's rigid body kinematic.
     void OffPlayer();
     /// The program is stopping: a run still going is filed as "unfinished".
     void FileUnfinished();
 
+    bool RunEnded() const override { return isGameOver || isGameWon; }
+    bool Donuting() const override { return isDonuting; }
+    void OnDriftPaid(int money) override;
+    void OnStuntPaid(int money) override;
+    void OnMoney2xWatched() override;
+
     // Advert rewards of the result panels: the doubled money and opening the money bags, each in
     // two stages. The panels pass the special bag panel as `obj`.
     void Money2x();
-    void Money1x();
-    void GetBag2xAd();
-    void GetBag1xAd();
-    void GetBag2xAdSpacial(GameObject& obj);
-    void GetBag1xAdSpacial(GameObject& obj);
+    void Money1x() override;
+    void GetBag2xAd() override;
+    void GetBag1xAd() override;
+    void GetBag2xAdSpacial(GameObject& obj) override;
+    void GetBag1xAdSpacial(GameObject& obj) override;
 
 protected:
     void Awake() override;

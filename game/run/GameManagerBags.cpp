@@ -57,6 +57,11 @@ void GameManager::RemoveMoneyBag() {
     hasBag = false;
 }
 
+void GameManager::OnMoney2xWatched() {
+    Money2x();
+    Money2xSystem.On2xAdFinish();
+}
+
 void GameManager::Money2x() {
     Money2xSystem.Stop = true;
 }

@@ -54,7 +54,10 @@ void RunKeys::Update() {
         if (Input::GetButtonUp("Boost")) car.OnBoost(false);
         Pad(car);
     }
-    GameManager* run = gameManager ? gameManager.get() : activeCar ? activeCar->gameManager.get() : nullptr;
+    // The car front knows its run only as a CarRun; in a level that is the supervisor.
+    GameManager* run = gameManager ? gameManager.get()
+                       : activeCar ? dynamic_cast<GameManager*>(activeCar->gameManager.get())
+                                   : nullptr;
     if (!run || !Input::GetButtonDown("Pause")) return;
     if (run->PauseUI && run->PauseUI->activeSelf())
         run->Resume();

@@ -146,7 +146,8 @@ TEST_F(RewardScenarioTest, TheAutopilotOpensItsBagAndDoublesItsMoneyAndTheWallet
 
 TEST_F(RewardScenarioTest, ARetryPaidByAnAdvertPutsTheCarBackWhileTheGameWaits) {
     GameManager& gm = LoadLevel(1);
-    ASSERT_TRUE(StepUntil([&] { return gm.activeCar->AdManager->_rewardedAd != nullptr; }, 3.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] { return dynamic_cast<AdManager&>(*gm.activeCar->AdManager)._rewardedAd != nullptr; }, 3.0f));
     CarSystem& car = *gm.activeCar->GetCar();
     gm.IncStar(0.5f, {40.0f, 0.8f, 0.0f});
     StepSeconds(0.5f);

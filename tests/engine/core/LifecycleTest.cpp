@@ -10,10 +10,20 @@
 namespace {
 std::vector<std::string> events;
 
-class Probe : public Behaviour {
+// An interface a component implements, as game folders hand each other.
+class Labelled {
+public:
+    virtual std::string Label() const = 0;
+
+protected:
+    ~Labelled() = default;
+};
+
+class Probe : public Behaviour, public Labelled {
 public:
     std::string id;
     explicit Probe(std::string i = "p") : id(std::move(i)) {}
+    std::string Label() const override { return id; }
 
 protected:
     void Awake() override { events.push_back(id + ".Awake"); }
@@ -132,12 +142,16 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndEmptiesRefs) {
     ASSERT_NE(g, nullptr);
     Ref<Probe> ref(g->GetComponent<Probe>());
     Ref<GameObject> objRef(g);
+    Ref<Labelled> viaInterface(FindObjectOfType<Labelled>());
+    ASSERT_TRUE(viaInterface);
+    EXPECT_EQ(viaInterface->Label(), "a");
     Take();
     Destroy(g);
     EXPECT_TRUE(ref);  // still there for the rest of the frame
     Step();
     EXPECT_FALSE(ref);
     EXPECT_FALSE(objRef);
+    EXPECT_FALSE(viaInterface);
     EXPECT_EQ(GameObject::Find("a"), nullptr);
     auto seen = Take();
     EXPECT_EQ(seen.back(), "a.OnDestroy");

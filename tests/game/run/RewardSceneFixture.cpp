@@ -48,7 +48,7 @@ void RewardSceneFixture::LoadLevel(const std::string& sceneName) {
     front = FindObjectOfType<ActiveCar>();
     ASSERT_NE(gm, nullptr);
     ASSERT_NE(front, nullptr);
-    adverts = front->AdManager.get();
+    adverts = dynamic_cast<AdManager*>(front->AdManager.get());
     money = gm->_money.get();
     ASSERT_NE(adverts, nullptr);
     ASSERT_TRUE(AdvertReady());
