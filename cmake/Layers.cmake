@@ -9,8 +9,6 @@ foreach(layer engine game content app)
   endif()
 endforeach()
 
-set(SIDESLIP_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
-
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
