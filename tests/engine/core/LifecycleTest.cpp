@@ -155,7 +155,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndEmptiesRefs) {
     EXPECT_EQ(GameObject::Find("a"), nullptr);
     auto seen = Take();
     EXPECT_EQ(seen.back(), "a.OnDestroy");
-    EXPECT_THROW(ref->id, MissingReferenceError);
+    EXPECT_THROW((void)ref->id, MissingReferenceError);
 }
 
 TEST_F(LifecycleTest, InstantiateWakesTheWholePrefabTogether) {
