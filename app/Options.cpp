@@ -5,24 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
-#include "engine/core/Debug.h"
+#include "ConfigSettings.h"
+#include "Version.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/prefs/Prefs.h"
 
 namespace {
-// Every setting a player or packager may change, with its default.
-const std::pair<const char*, const char*> kSettings[] = {
-    {"time_host", "https://timeapi.io"},
-    {"ca_file", ""},
-    {"ad_rewarded_unit", "local-rewarded"},
-    {"ad_interstitial_unit", "local-rewarded-interstitial"},
-    {"ad_keyword", "racing"},
-    {"ad_fill", "always"},
-    {"ad_latency", "0.5"},
-    {"data_dir", ""},
-};
-
 std::filesystem::path ConfigFile() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
@@ -30,15 +20,62 @@ std::filesystem::path ConfigFile() {
     return base / "sideslip" / "sideslip.toml";
 }
 
-std::string EnvName(const std::string& key) {
-    std::string name = "SIDESLIP_";
-    for (char c : key) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
+// A TOML value as the setting's text: strings as they are, numbers and booleans written out.
+std::optional<std::string> SettingText(const toml::node& node) {
+    if (auto s = node.value_exact<std::string>()) return *s;
+    if (auto b = node.value_exact<bool>()) return *b ? "1" : "0";
+    if (auto i = node.value_exact<int64_t>()) return std::to_string(*i);
+    if (node.is_floating_point()) {
+        std::ostringstream text;
+        text << *node.value<double>();
+        return text.str();
+    }
+    return std::nullopt;
+}
+
+std::string Place(const std::filesystem::path& file, const toml::source_region& where) {
+    return file.string() + ":" + std::to_string(where.begin.line);
+}
+
+// Sets `key` from `value`, or says why not; `origin` names where the value came from.
+std::string Apply(const ConfigSetting& setting, const std::string& value, const std::string& origin) {
+    if (setting.check)
+        if (std::string why = setting.check(value); !why.empty())
+            return origin + ": " + setting.key + " \"" + value + "\" " + why;
+    AppSettings::Set(setting.key, !setting.isSwitch ? value : IsTrue(value) ? "1" : "0");
+    return "";
+}
+
+std::string LoadConfigFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return "";
+    toml::table table;
+    try {
+        table = toml::parse_file(file.string());
+    } catch (const toml::parse_error& e) {
+        return Place(file, e.source()) + ": " + std::string(e.description());
+    }
+    for (auto&& [key, node] : table) {
+        const ConfigSetting* setting = FindConfigSetting(key.str());
+        if (!setting) return Place(file, node.source()) + ": unknown setting " + std::string(key.str());
+        std::optional<std::string> text = SettingText(node);
+        if (!text)
+            return Place(file, node.source()) + ": " + setting->key + " must be a string, number or boolean";
+        if (std::string why = Apply(*setting, *text, Place(file, node.source())); !why.empty()) return why;
+    }
+    return "";
 }
 }  // namespace
 
+std::string VersionText() {
+    std::string text = std::string("sideslip ") + kVersion;
+    if (*kRevision) text += std::string(" (git ") + kRevision + ")";
+    return text;
+}
+
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     CLI::App app{"Sideslip, an arcade drift-racing game"};
+    app.set_version_flag("--version", VersionText(), "Print the version and exit");
     app.add_flag("--headless", o.headless, "No window, no audio device; run as fast as possible");
     app.add_option("--scene", o.scene, "Start in that scene (default: the garage)");
     app.add_flag("--autopilot", o.autopilot, "The autopilot drives in level scenes");
@@ -50,11 +87,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_option("--time-host", o.timeHost, "Base address of the online time service");
     app.add_option("--ca-file", o.caFile,
                    "PEM file of certificates trusted for HTTPS besides the system's (a private time host)");
+    app.add_flag("--gles", o.gles, "Render through an OpenGL ES 3.0 context (the phone's profile)");
     app.add_option("--runs", o.runs,
                    "With --autopilot: play that many runs through the scene flow (exit code 3 if the "
                    "autopilot finds nothing to press)");
     app.add_option("--report", o.report, "Write a JSON summary at exit");
     app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG");
+    app.footer(SettingsHelp());
 
     auto* prefs = app.add_subcommand("prefs", "Print the stored settings of the profile (read-only)");
     auto* list = prefs->add_subcommand("list", "Every stored key with its kind and value");
@@ -68,7 +107,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        return app.exit(e) == 0 ? 0 : kExitUsage;
     }
     if (list->parsed()) o.prefsCommand = Options::PrefsCommand::List;
     if (get->parsed()) o.prefsCommand = Options::PrefsCommand::Get;
@@ -76,33 +115,22 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
-void LoadAppSettings(const Options& o) {
-    for (auto [key, value] : kSettings) AppSettings::Set(key, value);
-
-    std::filesystem::path file = ConfigFile();
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        try {
-            toml::table table = toml::parse_file(file.string());
-            for (auto [key, value] : kSettings) {
-                (void)value;
-                if (auto v = table[key].value<std::string>()) AppSettings::Set(key, *v);
-            }
-        } catch (const toml::parse_error& e) {
-            Debug::LogWarning("Ignoring the config file " + file.string() + ": " +
-                              std::string(e.description()));
-        }
-    }
-    for (auto [key, value] : kSettings) {
-        (void)value;
-        if (const char* env = std::getenv(EnvName(key).c_str()); env && *env) AppSettings::Set(key, env);
+std::string LoadAppSettings(const Options& o) {
+    for (const ConfigSetting& s : ConfigSettings()) AppSettings::Set(s.key, s.fallback);
+    if (std::string why = LoadConfigFile(ConfigFile()); !why.empty()) return why;
+    for (const ConfigSetting& s : ConfigSettings()) {
+        std::string name = EnvName(s.key);
+        if (const char* env = std::getenv(name.c_str()); env && *env)
+            if (std::string why = Apply(s, env, name); !why.empty()) return why;
     }
     if (!o.timeHost.empty()) AppSettings::Set("time_host", o.timeHost);
     if (!o.caFile.empty()) AppSettings::Set("ca_file", o.caFile);
     if (!o.dataDir.empty()) AppSettings::Set("data_dir", o.dataDir);
+    if (o.gles) AppSettings::Set("gles", "1");
     if (o.autopilot) AppSettings::Set("autopilot", "1");
     // A headless autopilot with no end given plays one run rather than forever.
     const bool endless = o.headless && o.autopilot && o.seconds < 0.0 && o.frames < 0;
     if (o.runs > 0 || endless) AppSettings::Set("runs", std::to_string(std::max(o.runs, 1)));
     if (AppSettings::Get("data_dir").empty()) AppSettings::Set("data_dir", Prefs::DefaultDataDir());
+    return "";
 }

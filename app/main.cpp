@@ -3,7 +3,9 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 
+#include "ConfigSettings.h"
 #include "NotifyCommand.h"
 #include "Options.h"
 #include "PrefsCommand.h"
@@ -42,6 +44,7 @@ int RunGame(const Options& o) {
         loop.seconds = o.seconds;
         loop.screenshot = o.screenshot;
         loop.title = "Sideslip";
+        loop.gles = IsTrue(AppSettings::Get("gles"));
         code = RunLoop(world, loop);
         // The runs asked for were not played: a caller waiting for them must not read success.
         if (code == 0 && FlowPilot::gaveUp()) code = 3;
@@ -68,7 +71,10 @@ int RunGame(const Options& o) {
 int main(int argc, char** argv) {
     Options options;
     if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
-    LoadAppSettings(options);
+    if (std::string why = LoadAppSettings(options); !why.empty()) {
+        std::cerr << "sideslip: " << why << "\n";
+        return kExitUsage;
+    }
     if (options.notifyCommand) return ShowDueNotifications(AppSettings::Get("data_dir"));
     switch (options.prefsCommand) {
         case Options::PrefsCommand::List:

@@ -39,14 +39,19 @@ int RunHeadless(World& world, const LoopOptions& options) {
         world.Frame(kHeadlessFrame);
         StartupClock::MarkFirstFrame();
     }
-    if (!options.screenshot.empty() && !SaveOffscreenScreenshot(world, options.screenshot))
+    if (!options.screenshot.empty() && !SaveOffscreenScreenshot(world, options.screenshot, options.gles))
         return kExitScreenshotFailed;
     return 0;
 }
 
 int RunWindowed(World& world, const LoopOptions& options) {
     std::string error;
-    std::shared_ptr<Window> window = Window::Open({options.title, Screen::width, Screen::height}, &error);
+    WindowOptions windowOptions;
+    windowOptions.title = options.title;
+    windowOptions.width = Screen::width;
+    windowOptions.height = Screen::height;
+    windowOptions.gles = options.gles;
+    std::shared_ptr<Window> window = Window::Open(windowOptions, &error);
     if (!window) {
         Debug::LogError("Cannot open a window: " + error + ". Run with --headless to play without one.");
         return kExitNoDisplay;
@@ -90,12 +95,13 @@ RenderSystem& InstallRenderSystem(World& world, std::shared_ptr<Window> window) 
     return world.AddSystem(std::make_unique<RenderSystem>(world, std::move(window)));
 }
 
-bool SaveOffscreenScreenshot(World& world, const std::string& path) {
+bool SaveOffscreenScreenshot(World& world, const std::string& path, bool gles) {
     std::string error;
     WindowOptions options;
     options.width = Screen::width;
     options.height = Screen::height;
     options.offscreen = true;
+    options.gles = gles;
     std::shared_ptr<Window> window = Window::Open(options, &error);
     if (!window) {
         Debug::LogError("Cannot render the screenshot: " + error);

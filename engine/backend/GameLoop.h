@@ -18,6 +18,8 @@ struct LoopOptions {
     /// Write the last frame as PNG here when the loop ends (headless runs render it offscreen).
     std::string screenshot;
     std::string title = "Game";
+    /// Render through an OpenGL ES 3.0 context instead of desktop 3.3 core.
+    bool gles = false;
 };
 
 /// Exit code when a window was asked for and no display can be opened.
@@ -33,4 +35,4 @@ RenderSystem& InstallRenderSystem(World& world, std::shared_ptr<Window> window);
 
 /// Draws the world's current state once into an offscreen context of Screen's size and writes
 /// it as PNG; for headless runs. False (logged) when there is no GL or the file cannot be written.
-bool SaveOffscreenScreenshot(World& world, const std::string& path);
+bool SaveOffscreenScreenshot(World& world, const std::string& path, bool gles = false);

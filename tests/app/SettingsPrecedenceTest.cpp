@@ -27,15 +27,16 @@ protected:
         std::ofstream(configHome_ / "sideslip" / "sideslip.toml") << text;
     }
 
-    // Parses the flags and loads the settings as the program does at start.
-    void Load(std::vector<std::string> flags) {
+    // Parses the flags and loads the settings as the program does at start; returns what the
+    // loading found wrong.
+    std::string Load(std::vector<std::string> flags) {
         flags.insert(flags.begin(), "sideslip");
         std::vector<char*> argv;
         for (std::string& f : flags) argv.push_back(f.data());
         Options options;
-        ASSERT_FALSE(ParseOptions(static_cast<int>(argv.size()), argv.data(), options).has_value());
+        EXPECT_FALSE(ParseOptions(static_cast<int>(argv.size()), argv.data(), options).has_value());
         ScopedEnv config("XDG_CONFIG_HOME", configHome_.c_str());
-        LoadAppSettings(options);
+        return LoadAppSettings(options);
     }
 
     fs::path configHome_;
@@ -55,7 +56,7 @@ TEST_P(TimeHostLayers, TheLastSourceGivingTheKeyWins) {
     ScopedEnv env("SIDESLIP_TIME_HOST", l.env ? "https://env.example" : nullptr);
     std::vector<std::string> flags;
     if (l.flag) flags = {"--time-host", "https://flag.example"};
-    Load(flags);
+    EXPECT_EQ(Load(flags), "");
     EXPECT_EQ(AppSettings::Get("time_host"), l.expected);
 }
 
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, TimeHostLayers,
 TEST_F(SettingsPrecedence, KeysWithoutAFlagTakeTheFileThenTheEnvironment) {
     WriteConfig("ad_keyword = \"drift\"\nad_fill = \"never\"\n");
     ScopedEnv env("SIDESLIP_AD_FILL", "always");
-    Load({});
+    EXPECT_EQ(Load({}), "");
     EXPECT_EQ(AppSettings::Get("ad_keyword"), "drift");
     EXPECT_EQ(AppSettings::Get("ad_fill"), "always");
 }
@@ -79,9 +80,9 @@ TEST_F(SettingsPrecedence, KeysWithoutAFlagTakeTheFileThenTheEnvironment) {
 TEST_F(SettingsPrecedence, TheDataFolderFlagWinsAndAnEmptyOneFallsBackToTheDefault) {
     ScopedEnv data("XDG_DATA_HOME", "/tmp/sideslip-xdg-data");
     ScopedEnv env("SIDESLIP_DATA_DIR", nullptr);
-    Load({});
+    EXPECT_EQ(Load({}), "");
     EXPECT_EQ(fs::path(AppSettings::Get("data_dir")), fs::path("/tmp/sideslip-xdg-data/sideslip"));
-    Load({"--data-dir", "/tmp/elsewhere"});
+    EXPECT_EQ(Load({"--data-dir", "/tmp/elsewhere"}), "");
     EXPECT_EQ(AppSettings::Get("data_dir"), "/tmp/elsewhere");
 }
 
@@ -100,10 +101,73 @@ TEST_F(SettingsPrecedence, AHeadlessAutopilotWithNoEndGivenPlaysOneRun) {
     };
     for (const Case& c : cases) {
         AppSettings::Set("runs", "");
-        Load(c.flags);
+        EXPECT_EQ(Load(c.flags), "");
         EXPECT_EQ(AppSettings::Get("runs", ""), c.runs) << c.flags.size() << " flags, " << c.flags.back();
     }
     AppSettings::Set("runs", "");
     AppSettings::Set("autopilot", "");
 }
+
+TEST_F(SettingsPrecedence, NumbersAndBooleansInTheFileAreTakenAsTheirText) {
+    WriteConfig("gles = true\nad_latency = 1.5\nad_keyword = 7\n");
+    EXPECT_EQ(Load({}), "");
+    EXPECT_EQ(AppSettings::Get("gles"), "1");
+    EXPECT_EQ(AppSettings::Get("ad_latency"), "1.5");
+    EXPECT_EQ(AppSettings::Get("ad_keyword"), "7");
+}
+
+TEST_F(SettingsPrecedence, TheGlesSwitchComesFromTheFileTheEnvironmentOrTheFlag) {
+    WriteConfig("gles = \"on\"\n");
+    {
+        ScopedEnv env("SIDESLIP_GLES", "false");
+        EXPECT_EQ(Load({}), "");
+        EXPECT_EQ(AppSettings::Get("gles"), "0");
+        EXPECT_EQ(Load({"--gles"}), "");
+        EXPECT_EQ(AppSettings::Get("gles"), "1");
+    }
+    EXPECT_EQ(Load({}), "");
+    EXPECT_EQ(AppSettings::Get("gles"), "1");
+}
+
+struct BadSource {
+    const char* name;
+    const char* file;     // the config file's text, or null for none
+    const char* envName;  // a variable to set, or null
+    const char* envValue;
+    std::vector<std::string> mentions;  // what the message must name
+    friend void PrintTo(const BadSource& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadSettings : public SettingsPrecedence, public ::testing::WithParamInterface<BadSource> {};
+
+TEST_P(BadSettings, AreRefusedWithTheirSourceNamed) {
+    const BadSource& c = GetParam();
+    if (c.file) WriteConfig(c.file);
+    ScopedEnv env(c.envName ? c.envName : "SIDESLIP_UNUSED", c.envValue);
+    std::string why = Load({});
+    ASSERT_FALSE(why.empty());
+    for (const std::string& m : c.mentions) EXPECT_NE(why.find(m), std::string::npos) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSettings,
+    ::testing::Values(
+        BadSource{
+            "broken_toml", "ad_keyword = \"drift\"\ntime_host = \n", nullptr, nullptr, {"sideslip.toml:2"}},
+        BadSource{"unknown_key",
+                  "ad_keyword = \"x\"\ntime_hots = \"x\"\n",
+                  nullptr,
+                  nullptr,
+                  {"sideslip.toml:2", "unknown setting time_hots"}},
+        BadSource{"table_value", "ad_fill = [\"never\"]\n", nullptr, nullptr, {"sideslip.toml:1", "ad_fill"}},
+        BadSource{"bad_fill_in_file",
+                  "ad_fill = \"sometimes\"\n",
+                  nullptr,
+                  nullptr,
+                  {"sideslip.toml:1", "ad_fill \"sometimes\""}},
+        BadSource{
+            "bad_switch_in_env", nullptr, "SIDESLIP_GLES", "maybe", {"SIDESLIP_GLES", "gles \"maybe\""}},
+        BadSource{"bad_latency_in_env", nullptr, "SIDESLIP_AD_LATENCY", "soon", {"SIDESLIP_AD_LATENCY"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -31,18 +31,19 @@ bool AdSettings::SetFill(std::string_view text) {
     return true;
 }
 
+bool AdSettings::SetLatency(std::string_view text) {
+    float seconds = 0.0f;
+    if (!ParseWhole(text, seconds) || !(seconds >= 0.0f)) return false;
+    latency = seconds;
+    return true;
+}
+
 AdSettings AdSettings::FromAppSettings() {
     AdSettings s;
     if (std::string fill = AppSettings::Get("ad_fill"); !fill.empty() && !s.SetFill(fill))
         Debug::LogWarning("ad_fill \"" + fill +
                           "\" is not always, never or fail-every:N; adverts always fill");
-    if (std::string latency = AppSettings::Get("ad_latency"); !latency.empty()) {
-        float seconds = 0.0f;
-        if (ParseWhole(latency, seconds) && seconds >= 0.0f)
-            s.latency = seconds;
-        else
-            Debug::LogWarning("ad_latency \"" + latency +
-                              "\" is not a number of seconds; adverts load at once");
-    }
+    if (std::string latency = AppSettings::Get("ad_latency"); !latency.empty() && !s.SetLatency(latency))
+        Debug::LogWarning("ad_latency \"" + latency + "\" is not a number of seconds; adverts load at once");
     return s;
 }

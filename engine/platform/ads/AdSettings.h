@@ -21,6 +21,9 @@ struct AdSettings {
     /// "always", "never" or "fail-every:N" (N at least 1); anything else returns false and
     /// leaves the fill as it was.
     bool SetFill(std::string_view text);
+    /// A whole or decimal number of seconds, at least 0; anything else returns false and leaves
+    /// the latency as it was.
+    bool SetLatency(std::string_view text);
 
     /// Fill from "ad_fill", latency from "ad_latency"; unreadable values are logged and the
     /// defaults kept.

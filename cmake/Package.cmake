@@ -1,0 +1,17 @@
+# `cpack -G DEB` in a build folder makes sideslip_<version>_<arch>.deb from the install rules.
+# dpkg-shlibdeps turns the libraries the program links into the Debian packages that hold them;
+# the rest are what it opens at run time (GL through libepoxy, the font fallback).
+set(CPACK_PACKAGE_NAME sideslip)
+set(CPACK_PACKAGE_VENDOR "Sideslip developers")
+set(CPACK_PACKAGE_CONTACT "Sideslip developers <sideslip@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Arcade drift-racing game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Take one of two cars through levels of bends, straights and ramps, earn money by drifting,\nspinning in the air and sliding through checkpoint gates, and spend it on upgrades in the garage.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY sideslip)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+include(CPack)
