@@ -6,6 +6,7 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(NOTIFY REQUIRED IMPORTED_TARGET libnotify)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # libnotify is opened at run time (engine/platform/notify/LibnotifyLibrary.cpp): its headers
 # without its libraries, so the program starts without loading them.
 add_library(sideslip_notify_headers INTERFACE)

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/gl/Font.h"
+#include "engine/render/gl/FontLocator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -79,7 +80,7 @@ bool IsUnder(const GameObject* g, const GameObject* ancestor) {
 }
 
 Font& FontFor(bool bold) {
-    static Font regular(Font::kRegularPath), heavy(Font::kBoldPath);
+    static Font regular(UiFontFile(false)), heavy(UiFontFile(true));
     return bold ? heavy : regular;
 }
 

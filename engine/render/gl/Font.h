@@ -21,10 +21,6 @@ struct TextQuad {
 
 class Font {
 public:
-    /// The UI's two faces, DejaVu Sans from the system's fonts.
-    static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
     /// Loads the file; a font that fails to load logs once and lays out nothing.
     explicit Font(const std::string& path);
     ~Font();

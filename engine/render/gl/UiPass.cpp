@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "engine/render/gl/FontLocator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/UiOrder.h"
 
 namespace {
-
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -165,7 +165,7 @@ std::unordered_map<const Graphic*, Color> ButtonTints(Scene& scene) {
 }
 }  // namespace
 
-UiPass::UiPass() : shader_("ui", kVertex, kFragment), regular_(Font::kRegularPath), bold_(Font::kBoldPath) {
+UiPass::UiPass() : shader_("ui", kVertex, kFragment), regular_(UiFontFile(false)), bold_(UiFontFile(true)) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
