@@ -1,6 +1,8 @@
 // Every pass of the renderer on an OpenGL ES 3.0 context: the shaders build in the phone
-// subset and the picture comes out.
+// subset, and the picture comes out as it does on desktop GL.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/backend/GameLoop.h"
 #include "engine/backend/Window.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Random.h"
 
 namespace {
 void Everything(Scene& s) {
@@ -57,32 +60,62 @@ void Everything(Scene& s) {
     bar.AddComponent<Image>().fillMethod = FillMethod::Radial360;
 }
 
-TEST(GlesSubsetTest, EveryPassBuildsAndDrawsOnAnEs3Context) {
+struct Drawn {
+    Picture picture;
+    RenderStats stats;
+};
+
+// Five frames of Everything on a fresh offscreen context of the given profile, from the same seed.
+Drawn Draw(bool gles) {
     WindowOptions o;
     o.offscreen = true;
-    o.gles = true;
+    o.gles = gles;
     o.width = 320;
     o.height = 180;
     std::string error;
     std::shared_ptr<Window> window = Window::Open(o, &error);
-    ASSERT_TRUE(window) << error;
-    Debug::SetConsoleEnabled(false);
-    LogCapture log;
+    EXPECT_TRUE(window) << error;
+    Drawn out;
+    if (!window) return out;
+    Random::InitState(11);
     {
         World world;
         world.LoadSceneNow("Everything", Everything);
         RenderSystem& renderer = InstallRenderSystem(world, window);
         for (int i = 0; i < 5; ++i) world.Frame(1.0f / 60.0f);
-        Picture p = renderer.ReadPixels();
-        EXPECT_EQ(p.width, 320);
-        const RenderStats& stats = RenderStats::lastFrame();
-        EXPECT_GT(stats.particles, 0);
-        EXPECT_GT(stats.uiQuads, 3);
-        EXPECT_GT(stats.shadowCasters, 0);
+        out.picture = renderer.ReadPixels();
+        out.stats = RenderStats::lastFrame();
     }
-    Debug::SetConsoleEnabled(true);
-    for (const LogLine& line : log.lines()) ADD_FAILURE() << line.text;
     Screen::width = 1280;
     Screen::height = 720;
+    return out;
+}
+
+TEST(GlesSubsetTest, EveryPassBuildsAndDrawsOnAnEs3Context) {
+    Debug::SetConsoleEnabled(false);
+    LogCapture log;
+    Drawn es = Draw(true);
+    Debug::SetConsoleEnabled(true);
+    EXPECT_EQ(es.picture.width, 320);
+    EXPECT_GT(es.stats.particles, 0);
+    EXPECT_GT(es.stats.uiQuads, 3);
+    EXPECT_GT(es.stats.shadowCasters, 0);
+    for (const LogLine& line : log.lines()) ADD_FAILURE() << line.text;
+}
+
+TEST(GlesSubsetTest, BothProfilesDrawTheSamePicture) {
+    Drawn core = Draw(false), es = Draw(true);
+    ASSERT_EQ(core.picture.rgba.size(), es.picture.rgba.size());
+    ASSERT_FALSE(core.picture.rgba.empty());
+    // Precision qualifiers and driver paths differ, so a channel may land a step or two apart.
+    double total = 0.0;
+    size_t far = 0;
+    for (size_t i = 0; i < core.picture.rgba.size(); ++i) {
+        int d = std::abs(core.picture.rgba[i] - es.picture.rgba[i]);
+        total += d;
+        if (d > 16) ++far;
+    }
+    EXPECT_LT(total / static_cast<double>(core.picture.rgba.size()), 1.0);
+    EXPECT_LT(static_cast<double>(far) / static_cast<double>(core.picture.rgba.size()), 0.005);
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include <cstdlib>
+
 #include "engine/backend/GameLoop.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/Screen.h"
@@ -18,6 +20,9 @@ void RenderFixture::SetUpTestSuite() {
     o.width = kWidth;
     o.height = kHeight;
     o.offscreen = true;
+    // The game's own switch: with SIDESLIP_GLES=1 every picture is drawn through OpenGL ES 3.0.
+    const char* gles = std::getenv("SIDESLIP_GLES");
+    o.gles = gles && std::string(gles) == "1";
     std::string error;
     window_ = Window::Open(o, &error);
     ASSERT_TRUE(window_) << error;
