@@ -63,7 +63,7 @@ protected:
         for (std::string& a : args) argv.push_back(a.data());
         Options options;
         ASSERT_FALSE(ParseOptions(static_cast<int>(argv.size()), argv.data(), options).has_value());
-        LoadAppSettings(options);
+        ASSERT_EQ(LoadAppSettings(options), "");
     }
 
     static inline SelfSignedCert* cert = nullptr;

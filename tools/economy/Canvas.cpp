@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/render/gl/Font.h"
+#include "engine/render/gl/FontLocator.h"
 
 struct Canvas::Face {
     stbtt_fontinfo info;
@@ -18,7 +18,7 @@ Canvas::Canvas(int width, int height, uint32_t background) {
     picture_.height = height;
     picture_.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     Box(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height), background);
-    std::ifstream file(Font::kRegularPath, std::ios::binary);
+    std::ifstream file(UiFontFile(false), std::ios::binary);
     fontData_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     if (!fontData_.empty()) {
         face_ = std::make_unique<Face>();
