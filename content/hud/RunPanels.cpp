@@ -31,12 +31,12 @@ UiNode Card(const UiNode& panel) {
     return UiNode(*panel.object().GetChild(0));
 }
 
-struct ButtonSpec {
+struct ButtonDef {
     std::string label;
     Color color;
 };
 // A row of buttons along the card's bottom edge, left to right.
-std::vector<Button*> ButtonRow(const UiNode& card, const std::vector<ButtonSpec>& buttons) {
+std::vector<Button*> ButtonRow(const UiNode& card, const std::vector<ButtonDef>& buttons) {
     const float width = 190.0f, gap = 18.0f;
     const float count = static_cast<float>(buttons.size());
     const float left = -(count * width + (count - 1.0f) * gap) * 0.5f + width * 0.5f;

@@ -25,7 +25,7 @@ void SetLevels(ScenceManager& manager, const LevelBlock& block, const std::vecto
     for (int level : block.LevelOfSlot()) manager._Levels.emplace_back(*levels.at(level));
 }
 
-const LevelSpec& LevelToPlay(const LevelBlock& block) {
+const LevelDef& LevelToPlay(const LevelBlock& block) {
     const std::vector<int> slots = block.LevelOfSlot();
     const int stored = Prefs::GetInt(LevelTable::LevelOnKeyOf(block), 0);
     // As the manager's wake: past the end plays the last slot, below 0 the first.

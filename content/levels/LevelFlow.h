@@ -7,7 +7,7 @@
 class GameObject;
 class ScenceManager;
 struct LevelBlock;
-struct LevelSpec;
+struct LevelDef;
 
 /// Keys, scene names, `maxLevel`, `End`, the special unlocker and the main menu of the block's scene.
 void SetUpLevelRole(ScenceManager& manager, const LevelBlock& block);
@@ -15,4 +15,4 @@ void SetUpLevelRole(ScenceManager& manager, const LevelBlock& block);
 void SetLevels(ScenceManager& manager, const LevelBlock& block, const std::vector<GameObject*>& levels);
 /// The level the manager activates when the scene wakes, from the stored level key: the scene
 /// gives its run supervisor that level's star key and its generator to the new-track button.
-const LevelSpec& LevelToPlay(const LevelBlock& block);
+const LevelDef& LevelToPlay(const LevelBlock& block);

@@ -47,8 +47,8 @@ std::string UnlockKeyOf(int number) {
     return "Level " + std::to_string(number) + " Unlocked";
 }
 
-LevelSpec MakeLevel(int number, int slot, const Design& d) {
-    LevelSpec l;
+LevelDef MakeLevel(int number, int slot, const Design& d) {
+    LevelDef l;
     l.number = number;
     l.name = "Level " + std::to_string(number);
     l.slot = slot;
@@ -91,7 +91,7 @@ std::vector<LevelBlock> MakeBlocks() {
 std::vector<std::string> MakeUnlockKeys() {
     std::vector<std::string> keys;
     for (const LevelBlock& block : LevelTable::Blocks()) {
-        for (const LevelSpec& level : block.levels) {
+        for (const LevelDef& level : block.levels) {
             keys.resize(level.slot + 1);
             keys[level.slot] = level.unlockKey;
         }
@@ -115,10 +115,10 @@ const std::vector<LevelBlock>& LevelTable::Blocks() {
     return blocks;
 }
 
-std::vector<const LevelSpec*> LevelTable::AllLevels() {
-    std::vector<const LevelSpec*> out;
+std::vector<const LevelDef*> LevelTable::AllLevels() {
+    std::vector<const LevelDef*> out;
     for (const LevelBlock& block : Blocks())
-        for (const LevelSpec& level : block.levels) out.push_back(&level);
+        for (const LevelDef& level : block.levels) out.push_back(&level);
     return out;
 }
 
@@ -129,7 +129,7 @@ const LevelBlock& LevelTable::InfiniteMode() {
         b.buildIndex = static_cast<int>(Blocks().size()) + 1;
         b.end = true;
         b.infinite = true;
-        LevelSpec level = MakeLevel(1, 0, kInfiniteLevel);
+        LevelDef level = MakeLevel(1, 0, kInfiniteLevel);
         level.name = "Infinite Track";
         level.unlockKey = "_Inifinite_Mode_Unlocked?";
         level.starKey = "_star_count_infinite";

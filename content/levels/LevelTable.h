@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-struct LevelSpec {
+struct LevelDef {
     /// Shown on the button, 1 for the first level of the game.
     int number = 1;
     /// Object name of the level in its scene, e.g. "Level 3".
@@ -43,7 +43,7 @@ struct LevelSpec {
 struct LevelBlock {
     std::string sceneName;
     int buildIndex = 1;
-    std::vector<LevelSpec> levels;
+    std::vector<LevelDef> levels;
     /// The key a win of the block's last level sets: the next block's first unlock key.
     std::string spacialUnlocker;
     /// The unlock key in the slot after the block's last level, also set by its win.
@@ -68,7 +68,7 @@ const std::vector<LevelBlock>& Blocks();
 /// The infinite mode's scene: one long level, bought in the garage, outside the level blocks.
 const LevelBlock& InfiniteMode();
 /// Every level of every block in play order.
-std::vector<const LevelSpec*> AllLevels();
+std::vector<const LevelDef*> AllLevels();
 /// The shared `_LevelsUnlockSaveKey`: entry s + 1 is set when slot s is won.
 const std::vector<std::string>& UnlockKeys();
 /// The unlock keys and the level key of a block's scene manager: the shared ones, or the infinite
@@ -80,7 +80,7 @@ std::vector<std::string> SceneNames();
 /// The block a level scene holds, or null.
 const LevelBlock* BlockOfScene(const std::string& sceneName);
 /// What a level's button passes to `LoadLevel`.
-inline int ButtonIndex(const LevelSpec& level) {
+inline int ButtonIndex(const LevelDef& level) {
     return level.slot;
 }
 /// Saves from before a block's last level opened the next block with one win had only the block's

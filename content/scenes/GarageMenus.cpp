@@ -37,7 +37,7 @@ Slider& StarBar(UiNode node) {
 }
 
 // Entry children: 0 the number, 1 the star bar, 2 the lock overlay on top of both.
-void LevelEntry(UiNode& grid, ScenceManager& manager, const LevelSpec& level, Vector2 at,
+void LevelEntry(UiNode& grid, ScenceManager& manager, const LevelDef& level, Vector2 at,
                 const Ref<Text>& hint) {
     UiNode entry = grid.Child(level.name).At({0.0f, 1.0f}, at, kEntrySize, {0.0f, 1.0f});
     Button& button = entry.ButtonWith(std::to_string(level.number), kEntryColor, 44);

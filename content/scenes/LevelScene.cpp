@@ -133,7 +133,7 @@ Transform& BuildCarFront(Scene& scene, ActiveCar& front, const Wallets& wallets,
 }
 
 // A level: its track generator, which lays the track and moves the finish gate onto its end.
-LevelGenerator& BuildLevel(Scene& scene, const LevelSpec& def, GameObject& gate, GameObject*& level) {
+LevelGenerator& BuildLevel(Scene& scene, const LevelDef& def, GameObject& gate, GameObject*& level) {
     level = &scene.Create(def.name);
     LevelGenerator& generator =
         scene.Create("Level Generator", &level->transform()).AddComponent<LevelGenerator>();
@@ -308,7 +308,7 @@ void Build(Scene& scene, const LevelBlock& block) {
     FlowPilot& pilot = AddFlowPilot(managerObject, manager, panels);
 
     // One run supervisor on the finish gate, keeping the stars of the level played.
-    const LevelSpec& played = LevelToPlay(block);
+    const LevelDef& played = LevelToPlay(block);
     GameObject& gate = BuildFinishGate(scene);
     GameManager& supervisor = gate.AddComponent<GameManager>();
     supervisor.saveKey = played.starKey;
@@ -318,7 +318,7 @@ void Build(Scene& scene, const LevelBlock& block) {
     TrackProgress::AddTo(hud, front, gate.transform(), played.name);
     BuildRewardPanels(scene, panels, front, supervisor, block.infinite);
     std::vector<GameObject*> levels;
-    for (const LevelSpec& def : block.levels) {
+    for (const LevelDef& def : block.levels) {
         GameObject* level = nullptr;
         LevelGenerator& generator = BuildLevel(scene, def, gate, level);
         if (&def == &played) manager.levelGenerator = &generator;

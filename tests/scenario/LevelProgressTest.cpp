@@ -35,7 +35,7 @@ struct Sequence {
     int openAfter;
 };
 
-const LevelSpec& Level(int number) {
+const LevelDef& Level(int number) {
     return *LevelTable::AllLevels().at(number - 1);
 }
 const LevelBlock& BlockOf(int number) {

@@ -57,9 +57,9 @@ protected:
 };
 
 TEST_F(TrackRebuildTest, EveryLevelRebuildsItsPiecesGatesAndStarCeilingWithThreeStarsInReach) {
-    std::vector<std::pair<const LevelBlock*, const LevelSpec*>> levels;
+    std::vector<std::pair<const LevelBlock*, const LevelDef*>> levels;
     for (const LevelBlock& block : LevelTable::Blocks())
-        for (const LevelSpec& level : block.levels) levels.emplace_back(&block, &level);
+        for (const LevelDef& level : block.levels) levels.emplace_back(&block, &level);
     levels.emplace_back(&LevelTable::InfiniteMode(), &LevelTable::InfiniteMode().levels[0]);
 
     for (const auto& [block, level] : levels) {

@@ -33,7 +33,7 @@ std::vector<std::string> Keys(int n) {
 // table, a block's levels take the slots from `firstSlot` on (the slots before repeat its first
 // level), the slot after its last level holds a "last level won" key and the next one the next
 // block's first unlock key, its special unlocker.
-struct SceneSpec {
+struct SceneDef {
     int levels = 3;
     int keys = 5;
     int firstSlot = 0;
@@ -54,7 +54,7 @@ protected:
 
     // Build index 0 is the menu; the blocks follow in order. Block B's first level takes the slot
     // that Block A's special unlocker opens.
-    void Register(const std::string& name, int buildIndex, SceneSpec def) {
+    void Register(const std::string& name, int buildIndex, SceneDef def) {
         SceneManager::Register(name, buildIndex, [this, def](Scene& s) { Build(s, def); });
     }
     void RegisterBlocks() {
@@ -63,7 +63,7 @@ protected:
         Register("Block B", 2, {.levels = 2, .keys = 7, .firstSlot = 4, .end = true, .special = "Complete"});
     }
 
-    void Build(Scene& s, SceneSpec def) {
+    void Build(Scene& s, SceneDef def) {
         GameObject& g = s.Create("Scene Manager");
         manager = &g.AddComponent<ScenceManager>();
         manager->MainMenu = def.menu;
@@ -149,7 +149,7 @@ TEST_F(ScenceManagerTest, AWinOpensTheNextLevelAndABlocksLastLevelOpensTheNextBl
     RegisterBlocks();
     struct Case {
         const char* what;
-        SceneSpec scene;
+        SceneDef scene;
         int playing;
         int storedAfter;
         const char* flags;  // unlock keys 0.. after the win

@@ -170,7 +170,7 @@ TEST_F(TrackPiecesTest, LevelChainsJoinAndNeverRunIntoThemselves) {
     const float reach = 2.0f * (T::kRoadHalfWidth + T::kWallThickness) + 1.0f;
     const float clearance = 5.0f;
     int crossings = 0;
-    for (const LevelSpec* level : LevelTable::AllLevels()) {
+    for (const LevelDef* level : LevelTable::AllLevels()) {
         for (int seed = 0; seed < 30; ++seed) {
             SCOPED_TRACE(level->name + " seed " + std::to_string(seed));
             Prefs::DeleteAll();
