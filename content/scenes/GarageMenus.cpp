@@ -139,9 +139,8 @@ PlayModeCards BuildPlayModes(UiNode& screen, ScenceManager& manager) {
     levels.isLocked = false;
     levels.saveKey = "_Levels_Mode_Unlocked?";
 
-    Button* infinitePlay = nullptr;
     UiNode infinite = ModeCard(screen, MenuTuning::kInfiniteModeName, "One endless track. Every star counts.",
-                               240, infinitePlay);
+                               240, cards.infinitePlay);
     infinite.Child("Stars Caption").At({0.5f, 0.5f}, {-50, -40}, {200, 40}).Label("Stars", 26, kStarColor);
     cards.infiniteStars = &infinite.Child("Stars")
                                .At({0.5f, 0.5f}, {70, -40}, {120, 44})
@@ -152,7 +151,7 @@ PlayModeCards BuildPlayModes(UiNode& screen, ScenceManager& manager) {
     endless.NormelLocked = &ModeLock(infinite, manager, endless.name);
     Ref<ScenceManager> m(&manager);
     const int scene = LevelTable::InfiniteMode().buildIndex;
-    infinitePlay->onClick.AddListener([m, scene] { m->LoadScene(scene); });
+    cards.infinitePlay->onClick.AddListener([m, scene] { m->LoadScene(scene); });
 
     manager.PlayModes.push_back(levels);
     manager.PlayModes.push_back(endless);

@@ -12,6 +12,8 @@ void BuildLevelSelect(UiNode& screen, ScenceManager& manager);
 struct PlayModeCards {
     /// The open "Levels" mode's play button (the scene opens the level select with it).
     Button* levelsPlay = nullptr;
+    /// The infinite mode's play button (it loads the infinite track).
+    Button* infinitePlay = nullptr;
     /// The infinite mode's star total, shown by the garage's inert run supervisor.
     Text* infiniteStars = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InteractableLink.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
@@ -130,6 +131,10 @@ void Build(Scene& scene) {
     Opens(play, main.object(), levelSelect.object());
     Opens(modes, main.object(), modesPage.object());
     Opens(*cards.levelsPlay, modesPage.object(), levelSelect.object());
+    // The modes start a run with the shown car too, so they are off while its PLAY is.
+    InteractableLink& modesFollowPlay = managerObject.AddComponent<InteractableLink>();
+    modesFollowPlay.source = &play;
+    modesFollowPlay.followers = {cards.levelsPlay, cards.infinitePlay};
     // The garage's bottom row belongs to the shop buttons; settings sit under the balance.
     SettingsPanel settings = BuildSettingsPanel(main.object());
     settings.open->GetComponent<RectTransform>()->Set({0, 1}, {30, -90}, {200, 56}, {0, 1});
@@ -173,7 +178,7 @@ void Build(Scene& scene) {
     FlowPilot& pilot = managerObject.AddComponent<FlowPilot>();
     pilot.sceneManager = &manager;
     pilot.dismissButtons.emplace_back(&ok);
-    // PLAY, or (while PLAY is locked) the play modes and their levels card.
+    // PLAY, or the play modes and their levels card (both off while a job of the car runs).
     pilot.levelSelectButtons = {&play, &modes, cards.levelsPlay};
     // Last, so that every coordinator (also those the play panel starts) has started before it.
     NotificationController::AddTo(scene.Create("Notification Controller"), clock.carUpgradeSystems);

@@ -89,13 +89,10 @@ TEST_F(FlowScenarioTest, TwentyRunsPlayEveryLevelOnceInOrderThenTheLastAgain) {
     }
 }
 
-TEST_F(FlowScenarioTest, WithAnUpgradeRunningThePilotFindsAnotherWayOrStopsSayingWhy) {
-    struct Case {
-        const char* what;
-        bool returning;  // a returning player sees the play modes, whose levels card opens the select
-        int runs;
-    };
-    for (const Case& c : {Case{"returning player", true, kRuns}, Case{"new player", false, 0}}) {
+TEST_F(FlowScenarioTest, WithAnUpgradeRunningThePilotStopsSayingWhy) {
+    // A returning player also sees the play modes, but their cards are off while PLAY is.
+    for (const bool returning : {true, false}) {
+        const char* what = returning ? "returning player" : "new player";
         Prefs::DeleteAll();
         FlowPilot::Reset();
         RunLog::Clear();
@@ -104,16 +101,16 @@ TEST_F(FlowScenarioTest, WithAnUpgradeRunningThePilotFindsAnotherWayOrStopsSayin
         // The first car's engine upgrade is stored as running, which locks PLAY.
         Prefs::SetInt("_was_upgrading_engine_car #1 t", 1);
         Prefs::SetString("UpgradeEndTime_is_upgrading_engine_car #1 t_car #1 t", "4102444800");
-        if (c.returning) Prefs::SetInt("is_player_new_t2", 1);
+        if (returning) Prefs::SetInt("is_player_new_t2", 1);
         ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
         for (int i = 0; i < 40 && !FlowPilot::finished(); ++i) StepSeconds(15.0f);
-        EXPECT_TRUE(FlowPilot::finished()) << c.what;
-        EXPECT_EQ(FlowPilot::gaveUp(), !c.returning) << c.what;
-        EXPECT_TRUE(Application::quitRequested) << c.what;
-        EXPECT_EQ(static_cast<int>(RunLog::Finished().size()), c.runs) << c.what;
-        EXPECT_EQ(log.Contains(LogLevel::Warning, "Autopilot: nothing on the way to Level 1 can be pressed"),
-                  !c.returning)
-            << c.what;
+        EXPECT_TRUE(FlowPilot::finished()) << what;
+        EXPECT_TRUE(FlowPilot::gaveUp()) << what;
+        EXPECT_TRUE(Application::quitRequested) << what;
+        EXPECT_TRUE(RunLog::Finished().empty()) << what;
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Warning, "Autopilot: nothing on the way to Level 1 can be pressed"))
+            << what;
     }
 }
 }  // namespace
