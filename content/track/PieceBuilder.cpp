@@ -2,7 +2,6 @@
 
 #include "content/Layers.h"
 #include "content/audio/SoundBank.h"
-#include "content/track/Sway.h"
 #include "content/track/TrackArt.h"
 #include "content/track/TrackCentreLine.h"
 #include "content/tuning/TrackTuning.h"
@@ -229,8 +228,8 @@ void AddScenery(GameObject& root, const PiecePath& path) {
         Vector3 at = item.transform().localPosition();
         at.y = path.At(along).ground;
         item.transform().SetLocalPosition(at);
-        Draw(item, tree ? TrackArt::Tree() : TrackArt::Rock(), TrackArt::Surface());
-        if (tree) item.AddComponent<Sway>();
+        Draw(item, tree ? TrackArt::Tree() : TrackArt::Rock(),
+             tree ? TrackArt::TreeSurface() : TrackArt::Surface());
         random.Items.push_back(&item);
     }
 }

@@ -79,6 +79,15 @@ std::shared_ptr<Material> Surface() {
         return surface;
     });
 }
+std::shared_ptr<Material> TreeSurface() {
+    static std::shared_ptr<Material> m;
+    return Once<Material>(m, [] {
+        Material tree = *Surface();
+        tree.name = "Tree Surface";
+        tree.sway = 2.5f;
+        return tree;
+    });
+}
 std::shared_ptr<Material> GateDefault() {
     static std::shared_ptr<Material> m;
     return Coloured(m, Color::Hex(0x6fb7ff), Color::Hex(0x0d2440), "Gate Default");

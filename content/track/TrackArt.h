@@ -10,6 +10,8 @@ namespace TrackArt {
 /// Vertex-coloured surfaces: road, kerbs, walls, shoulders, scenery, land and props, roughened
 /// by the grain texture.
 std::shared_ptr<Material> Surface();
+/// The surface of trees: the same look, swaying a few degrees in the wind.
+std::shared_ptr<Material> TreeSurface();
 /// A light grey noise that tiles; multiplies surface colours.
 std::shared_ptr<Texture2D> Grain();
 /// The checkpoint gate's three looks.

@@ -24,6 +24,12 @@ public:
     bool twoSided = false;
     /// 0 for matte; up to 1 for a sharp sun highlight and a sky sheen at grazing angles (paint).
     float smoothness = 0.0f;
+    /// Degrees the mesh leans back and forth about its origin, as wind moves a tree, each
+    /// instance on its own phase from where it stands. Done in the vertex shader, so a forest of
+    /// them costs nothing per object; 0 keeps the mesh still.
+    float sway = 0.0f;
+    /// Seconds per sway.
+    float swayPeriod = 3.2f;
 
     Material() = default;
     explicit Material(const Color& c, std::string materialName = {})

@@ -1,6 +1,7 @@
 #include "engine/render/gl/ScenePass.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -8,9 +9,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/gl/SwayShader.h"
 
 namespace {
-constexpr const char* kLitVertex = R"(
+const std::string kLitVertex = std::string(kSwayGlsl) + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
@@ -23,7 +25,7 @@ out vec4 vColor;
 out vec2 vUv;
 out vec4 vShadow;
 void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(Swayed(aPosition, aModel), 1.0);
     vWorld = world.xyz;
     vColor = aColor;
     vUv = aUv * uTextureScale;
@@ -241,6 +243,7 @@ void ScenePass::DrawMeshes(const Camera& camera, const View& view, const SceneFr
         lit_.Set("uSmoothness", b.material->smoothness);
         lit_.Set("uTextureScale", b.material->textureScale);
         lit_.Set("uReceiveShadows", b.receiveShadows ? 1 : 0);
+        SetSway(lit_, *b.material);
         glBindTexture(GL_TEXTURE_2D, textures.Get(b.material->mainTexture));
         MeshCache::BindInstances(*b.gpu, instances.id(), b.offset);
         GlDraw::Elements(GL_TRIANGLES, b.gpu->indexCount, b.count);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/ShadowPass.h"
 
+#include <string>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
@@ -8,13 +10,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/gl/SwayShader.h"
 
 namespace {
-constexpr const char* kVertex = R"(
+const std::string kVertex = std::string(kSwayGlsl) + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
-void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uViewProjection * aModel * vec4(Swayed(aPosition, aModel), 1.0); }
 )";
 constexpr const char* kFragment = R"(
 void main() {}
@@ -111,6 +114,7 @@ ShadowInfo ShadowPass::Render(const SceneFrame& frame, const Camera& camera, flo
     depth_.Set("uViewProjection", light.viewProjection);
     instances.Upload(matrices);
     for (const MeshBatch& b : batches) {
+        SetSway(depth_, *b.material);
         MeshCache::BindInstances(*b.gpu, instances.id(), b.offset);
         GlDraw::Elements(GL_TRIANGLES, b.gpu->indexCount, b.count);
         stats.shadowCasters += b.count;

@@ -1,5 +1,6 @@
 // Pictures drawn offscreen by the software rasteriser: a lit scene, the overlay camera, shadows,
 // the texture limit and the post effect switches.
+#include <algorithm>
 #include <set>
 
 #include "RenderFixture.h"
@@ -188,5 +189,36 @@ TEST_F(RenderTest, RenderScaleKeepsTheWindowSizedPicture) {
     EXPECT_EQ(p.height, kHeight);
     EXPECT_GT(R(At(p, kWidth / 2, kHeight / 2)), 120);
     EXPECT_GT(B(At(p, kWidth / 2, kHeight - 3)), 120);
+}
+
+TEST_F(RenderTest, SwayingMaterialLeansTheMeshOverTimeAndAStillOneDoesNot) {
+    constexpr int kFramesPerSway = 4;
+    for (float sway : {0.0f, 20.0f}) {
+        SCOPED_TRACE(sway);
+        auto pole = Matte(0xffffff);
+        pole->sway = sway;
+        pole->swayPeriod = kFramesPerSway * kFrame;
+        Camera* cam = nullptr;
+        Load([&](Scene& s) {
+            Box(s, {0, 0, 0}, {0.4f, 8, 0.4f}, pole);
+            Sun(s, {50, 30, 0});
+            cam = &LookingAt(s, {0, 0, -12}, {0, 0, 0});
+        });
+        // Over one sway the sideways lean turns from one side to the other, so the sky just
+        // beside the pole's top is covered on one side, then on the other.
+        float least = 1.0f, most = -1.0f;
+        for (int i = 0; i < kFramesPerSway; ++i) {
+            Picture p = Frame();
+            float beside = Luma(AtWorld(p, *cam, {0.6f, 3.6f, 0})) - Luma(AtWorld(p, *cam, {-0.6f, 3.6f, 0}));
+            least = std::min(least, beside);
+            most = std::max(most, beside);
+        }
+        if (sway == 0.0f) {
+            EXPECT_NEAR(least, most, 0.02f);
+        } else {
+            EXPECT_LT(least, -0.1f);
+            EXPECT_GT(most, 0.1f);
+        }
+    }
 }
 }  // namespace
