@@ -157,7 +157,7 @@ TEST_F(LayoutTest, GarageScreensAndPanels) {
 // A run of the first level with the autopilot at the wheel: the HUD mid-run, the pause panel,
 // then the finish with its panels one after another as the player meets them.
 TEST_F(LayoutTest, RunHudPauseAndTheWinPanels) {
-    WinTheFirstLevel(7.0f, [&] {
+    WinTheFirstLevel(11.0f, [&] {
         ExpectClean("run-mid-drift");
         ASSERT_TRUE(pointer.Press("HUD/Pause Button"));
         ExpectClean("pause");
@@ -200,6 +200,15 @@ TEST_F(LayoutTest, GameOverPanel) {
     StepSeconds(3.0f);
     ExpectClean("game-over");
     ExpectModal("game-over", "Game Over UI");
+}
+
+// The second car's page, not bought yet: its buy panel over the drive button.
+TEST_F(LayoutTest, TheSecondCarsBuyPanel) {
+    OpenGarage(true);
+    ASSERT_TRUE(pointer.Press("Garage UI/Main Screen/Cars"));
+    ASSERT_TRUE(pointer.Press("Garage UI/Car Screen/Car 1/Card/Next"));
+    ExpectClean("play-panel-coupe");
+    ExpectModal("play-panel-coupe", "Car Screen");
 }
 
 TEST_F(LayoutTest, ALockedLevelSaysWhatOpensIt) {
