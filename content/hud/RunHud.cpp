@@ -97,15 +97,17 @@ void DriftLabels(UiNode& canvas, RunHud& hud) {
     backdrop.target = &plate.object();
     backdrop.follow = &hud.earning->gameObject();
     plate.Active(false);
-    UiNode stunt = canvas.Child("Stunt Text").At({0.5f, 0.5f}, {0, 150}, {360, 60});
+    // Stunt pay left of the drift plate and checkpoint pay right of it: beside the combo, and
+    // never over the car in the middle of the screen, whichever camera follows it.
+    UiNode stunt = canvas.Child("Stunt Text").At({0.5f, 1}, {-360, -150}, {240, 60}, {0.5f, 1});
     hud.stunt = &Hidden(stunt.Label("+$0", 46, Color::Hex(0xff9df0), TextAnchor::MiddleCenter, true));
     stunt.object().AddComponent<Animator>().BindFlag("Stunt", Tween::ScalePulse(1.25f, 0.3f));
 
     hud.incMoney = &Hidden(canvas.Child("Checkpoint Money")
-                               .At({0.5f, 0.5f}, {0, 90}, {300, 50})
+                               .At({0.5f, 1}, {350, -150}, {220, 50}, {0.5f, 1})
                                .Label("+$0", 40, kMoney, TextAnchor::MiddleCenter, true));
     hud.decMoney = &Hidden(canvas.Child("Checkpoint Loss")
-                               .At({0.5f, 0.5f}, {0, 90}, {300, 50})
+                               .At({0.5f, 1}, {350, -150}, {220, 50}, {0.5f, 1})
                                .Label("-$0", 40, kWarning, TextAnchor::MiddleCenter, true));
 }
 
