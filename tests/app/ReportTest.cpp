@@ -35,7 +35,7 @@ TEST(Report, ARunCarriesEveryDocumentedFieldWithReadableNumbers) {
                               "bags_opened", "money_doubled", "game_seconds"})
         EXPECT_TRUE(j.contains(field)) << field;
     EXPECT_EQ(j["level"], 3);
-    EXPECT_EQ(j["track"], nlohmann::json::array({"Straight", "Bend Left"}));
+    EXPECT_EQ(j["track"], nlohmann::ordered_json::array({"Straight", "Bend Left"}));
     EXPECT_DOUBLE_EQ(j["stars"].get<double>(), 2.25);
     EXPECT_DOUBLE_EQ(j["game_seconds"].get<double>(), 41.235);
 }
