@@ -6,6 +6,7 @@
 #include "HeadlessGame.h"
 #include "content/levels/LevelTable.h"
 #include "content/scenes/LevelScene.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
@@ -50,5 +51,24 @@ void BM_HeadlessFrame(benchmark::State& state) {
     state.counters["behaviours"] = world.behaviourCount();
     state.counters["colliders"] = world.GetSystem<PhysicsWorld>()->colliderCount();
 }
+// Loading that level, up to the frame where the land around the track is built.
+void BM_LevelLoad(benchmark::State& state) {
+    PrepareHeadlessGame();
+    ResetProfile(7);
+    const int pieces = static_cast<int>(state.range(0));
+    World world;
+    InstallHeadlessSystems(world);
+    for (auto _ : state) {
+        Prefs::SetInt(LevelTable::kLevelOnKey, LevelTable::Blocks().front().levels.at(1).slot);
+        world.LoadSceneNow(kLevels1Scene);
+        LevelGenerator* generator = FindObjectOfType<LevelGenerator>();
+        generator->RandMinTrackCount = pieces;
+        generator->RandMaxTrackCount = pieces + 1;
+        for (int i = 0; i < 10 && !GameObject::Find("Terrain"); ++i) world.Frame(kFrame);
+    }
+    state.SetComplexityN(pieces);
+}
+BENCHMARK(BM_LevelLoad)->Arg(5)->Arg(80)->Arg(320)->Unit(benchmark::kMillisecond)->Complexity();
+
 BENCHMARK(BM_HeadlessFrame)->Arg(5)->Arg(80)->Arg(320)->Unit(benchmark::kMicrosecond)->Complexity();
 }  // namespace

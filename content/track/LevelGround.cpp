@@ -35,19 +35,43 @@ float Hills(float x, float z) {
     return Noise(x / 140.0f, z / 140.0f) * 0.65f + Noise(x / 55.0f, z / 55.0f) * 0.35f;
 }
 
-struct Nearest {
-    float distance;
-    float height;
-};
-
-Nearest NearestRoad(const std::vector<Vector3>& road, float x, float z) {
-    Nearest n{std::numeric_limits<float>::max(), 0.0f};
-    for (const Vector3& p : road) {
-        const float d = std::hypot(p.x - x, p.z - z);
-        if (d < n.distance) n = {d, p.y};
+// Road points bucketed on a square grid as wide as the hills' reach, so the distance to the
+// nearest one is looked up among the nine buckets around a place instead of the whole track.
+// Beyond the reach the land is at full height whatever the distance, so that is all it needs.
+class RoadBuckets {
+public:
+    RoadBuckets(const std::vector<Vector3>& road, const Vector3& lo, float reach)
+        // A little wider than the reach, so rounding never puts a point within it two buckets away.
+        : lo_(lo), size_(reach * 1.01f + 1.0f) {
+        for (const Vector3& p : road) {
+            columns_ = std::max(columns_, Index(p.x - lo.x) + 1);
+            rows_ = std::max(rows_, Index(p.z - lo.z) + 1);
+        }
+        buckets_.resize(static_cast<size_t>(columns_ * rows_));
+        for (const Vector3& p : road)
+            buckets_[static_cast<size_t>(Index(p.z - lo.z) * columns_ + Index(p.x - lo.x))].push_back(p);
     }
-    return n;
-}
+
+    /// The distance to the nearest road point when it is under the reach; something at least
+    /// the reach otherwise.
+    float Distance(float x, float z) const {
+        float best = std::numeric_limits<float>::max();
+        const int bx = Index(x - lo_.x), bz = Index(z - lo_.z);
+        for (int j = std::max(bz - 1, 0); j <= std::min(bz + 1, rows_ - 1); ++j)
+            for (int i = std::max(bx - 1, 0); i <= std::min(bx + 1, columns_ - 1); ++i)
+                for (const Vector3& p : buckets_[static_cast<size_t>(j * columns_ + i)])
+                    best = std::min(best, std::hypot(p.x - x, p.z - z));
+        return best;
+    }
+
+private:
+    int Index(float offset) const { return static_cast<int>(std::floor(offset / size_)); }
+
+    Vector3 lo_;
+    float size_;
+    int columns_ = 1, rows_ = 1;
+    std::vector<std::vector<Vector3>> buckets_;
+};
 
 Color GroundColour(float height01, float shade) {
     const Color meadow = Color::Hex(0x5f9a45), dry = Color::Hex(0x8a9a4c), stone = Color::Hex(0x8b857b);
@@ -73,13 +97,14 @@ void LevelGround::Update() {
     const int nx = static_cast<int>((hi.x - lo.x + 2.0f * margin) / cell) + 1;
     const int nz = static_cast<int>((hi.z - lo.z + 2.0f * margin) / cell) + 1;
     const float x0 = lo.x - margin, z0 = lo.z - margin;
+    const RoadBuckets nearby(road, lo, hillReach);
     std::vector<Vector3> grid(static_cast<size_t>((nx + 1) * (nz + 1)));
     for (int j = 0; j <= nz; ++j)
         for (int i = 0; i <= nx; ++i) {
             const float x = x0 + static_cast<float>(i) * cell, z = z0 + static_cast<float>(j) * cell;
-            const Nearest n = NearestRoad(road, x, z);
-            const float rise = Mathf::Clamp01((n.distance - flatReach) / (hillReach - flatReach));
-            const float y = std::min(n.height, lo.y) - drop + rise * rise * hillHeight * Hills(x, z);
+            const float rise = Mathf::Clamp01((nearby.Distance(x, z) - flatReach) / (hillReach - flatReach));
+            // Every road point is at least as high as the lowest, so the flat land follows that.
+            const float y = lo.y - drop + rise * rise * hillHeight * Hills(x, z);
             grid[static_cast<size_t>(j * (nx + 1) + i)] = {x, y, z};
         }
     MeshBuilder land;
