@@ -11,14 +11,25 @@
 #include "engine/platform/notify/NotificationSystem.h"
 #include "engine/ui/UiInputSystem.h"
 
-void InstallSystems(World& world, bool headless) {
+InstalledSystems InstallSystems(World& world, SystemOptions options) {
+    InstalledSystems installed;
     // Order matters: input before the UI reads the pointer; audio before scenes enable sources.
     world.AddSystem(std::make_unique<InputSystem>());
-    world.AddSystem(std::make_unique<UiInputSystem>());
-    world.AddSystem(headless ? AudioSystem::CreateHeadless() : AudioSystem::CreateWithDevice());
+    if (options.uiInput) world.AddSystem(std::make_unique<UiInputSystem>());
+    world.AddSystem(options.headless ? AudioSystem::CreateHeadless() : AudioSystem::CreateWithDevice());
     world.AddSystem(std::make_unique<PhysicsWorld>());
-    world.AddSystem(NetSystem::Create());
-    world.AddSystem(NotificationSystem::Create(headless));
-    auto& ads = world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
-    ads.SetPresenter(std::make_unique<PromoCardPresenter>());
+    if (options.net)
+        installed.net = &world.AddSystem(
+            NetSystem::Create(options.netSettings ? *options.netSettings : NetSettings::FromAppSettings()));
+    if (options.notifications)
+        installed.notifications =
+            &world.AddSystem(options.notificationSystem ? std::move(options.notificationSystem)
+                                                        : NotificationSystem::Create(options.headless));
+    if (options.adverts) {
+        AdSettings settings = options.adSettings ? *options.adSettings : AdSettings::FromAppSettings();
+        installed.ads = &world.AddSystem(std::make_unique<AdSystem>(
+            settings, options.promoCards ? PromoCards() : std::vector<PromoCard>{}));
+        if (options.advertPresenter) installed.ads->SetPresenter(std::make_unique<PromoCardPresenter>());
+    }
+    return installed;
 }

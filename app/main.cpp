@@ -35,7 +35,7 @@ int RunGame(const Options& o) {
     int code = 0;
     {
         World world;
-        InstallSystems(world, o.headless);
+        InstallSystems(world, {.headless = o.headless});
         std::string scene = o.scene.empty() ? DefaultSceneName() : o.scene;
         if (!world.LoadSceneNow(scene)) return 2;
         LoopOptions loop;

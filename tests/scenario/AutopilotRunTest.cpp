@@ -1,20 +1,15 @@
 // Whole runs of the real level scene with the autopilot at the wheel.
 #include <gtest/gtest.h>
 
+#include "app/Systems.h"
 #include "content/Content.h"
-#include "content/ads/PromoCards.h"
 #include "content/autopilot/FlowPilot.h"
 #include "content/levels/LevelTable.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppSettings.h"
-#include "engine/platform/ads/AdSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/UiInputSystem.h"
 #include "engine/util/Random.h"
 #include "game/driving/ActiveCar.h"
 #include "game/run/GameManager.h"
@@ -39,11 +34,7 @@ protected:
         FlowPilot::Reset();
         SceneManager::ClearRegistry();
         RegisterContent();
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<UiInputSystem>());
-        world.AddSystem(AudioSystem::CreateHeadless());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
-        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
+        InstallSystems(world, {.advertPresenter = false, .net = false, .notifications = false});
     }
     ~AutopilotRunTest() override { AppSettings::Set("autopilot", "0"); }
 

@@ -2,15 +2,12 @@
 
 #include <memory>
 
+#include "app/Systems.h"
 #include "content/Content.h"
 #include "content/autopilot/FlowPilot.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/UiInputSystem.h"
 #include "game/run/RunRecord.h"
 
 ScenarioFixture::ScenarioFixture() {
@@ -18,10 +15,7 @@ ScenarioFixture::ScenarioFixture() {
     FlowPilot::Reset();
     RunLog::Clear();
     Application::quitRequested = false;
-    world.AddSystem(std::make_unique<InputSystem>());
-    world.AddSystem(std::make_unique<UiInputSystem>());
-    world.AddSystem(AudioSystem::CreateHeadless());
-    world.AddSystem(std::make_unique<PhysicsWorld>());
+    InstallSystems(world, {.adverts = false, .net = false, .notifications = false});
     RegisterContent();
 }
 

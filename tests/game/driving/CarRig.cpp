@@ -1,10 +1,9 @@
 #include "CarRig.h"
 
+#include "app/Systems.h"
 #include "content/Layers.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/prefs/Prefs.h"
@@ -15,9 +14,7 @@
 CarRig::CarRig() {
     Prefs::UseMemory();
     RegisterLayers();
-    world.AddSystem(std::make_unique<InputSystem>());
-    world.AddSystem(std::make_unique<PhysicsWorld>());
-    world.AddSystem(AudioSystem::CreateHeadless());
+    InstallSystems(world, {.uiInput = false, .adverts = false, .net = false, .notifications = false});
 }
 
 CarRig::~CarRig() {

@@ -3,22 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "app/Systems.h"
 #include "content/Content.h"
-#include "content/ads/PromoCards.h"
 #include "content/scenes/GarageScene.h"
 #include "content/scenes/LevelScene.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/backend/GameLoop.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/InputSystem.h"
-#include "engine/net/NetSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppSettings.h"
-#include "engine/platform/ads/AdSystem.h"
 #include "engine/platform/notify/LogNotificationBackend.h"
 #include "engine/platform/notify/NotificationSystem.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/UiInputSystem.h"
 #include "engine/util/DeviceClock.h"
 #include "support/WorldFixture.h"
 
@@ -36,14 +30,10 @@ protected:
         AppSettings::Set("time_host", "http://127.0.0.1:9");
         SceneManager::ClearRegistry();
         RegisterContent();
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<UiInputSystem>());
-        world.AddSystem(AudioSystem::CreateHeadless());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
-        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
-        world.AddSystem(NetSystem::Create());
-        notifications = &world.AddSystem(
-            std::make_unique<NotificationSystem>(std::make_unique<LogNotificationBackend>(), ":memory:"));
+        notifications = InstallSystems(world, {.advertPresenter = false,
+                                               .notificationSystem = std::make_unique<NotificationSystem>(
+                                                   std::make_unique<LogNotificationBackend>(), ":memory:")})
+                            .notifications;
     }
     ~GarageNotificationsTest() override { DeviceClock::UseSystem(); }
 

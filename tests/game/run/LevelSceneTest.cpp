@@ -4,23 +4,18 @@
 #include <cmath>
 #include <string>
 
+#include "app/Systems.h"
 #include "content/Content.h"
-#include "content/ads/PromoCards.h"
 #include "content/scenes/LevelScene.h"
 #include "content/track/TrackCentreLine.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/AppSettings.h"
-#include "engine/platform/ads/AdSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiInputSystem.h"
 #include "engine/util/Random.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
@@ -42,11 +37,7 @@ protected:
         Prefs::SetInt("LastLevel", 1);
         AppSettings::Set("ad_rewarded_unit", "local-rewarded");
         RunLog::Clear();
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<UiInputSystem>());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
-        world.AddSystem(AudioSystem::CreateHeadless());
-        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
+        InstallSystems(world, {.advertPresenter = false, .net = false, .notifications = false});
     }
     ~LevelSceneTest() override { Time::timeScale = 1.0f; }
 

@@ -1,12 +1,9 @@
 #include "RewardSceneFixture.h"
 
+#include "app/Systems.h"
 #include "content/Content.h"
-#include "content/ads/PromoCards.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/ads/AdSystem.h"
@@ -28,12 +25,14 @@ RewardSceneFixture::RewardSceneFixture() {
     Prefs::SetInt("LastLevel", 1);
     AppSettings::Set("ad_rewarded_unit", "local-rewarded");
     RunLog::Clear();
-    world.AddSystem(std::make_unique<InputSystem>());
-    world.AddSystem(std::make_unique<PhysicsWorld>());
-    world.AddSystem(AudioSystem::CreateHeadless());
     AdSettings settings;
     settings.cardSeconds = kCardSeconds;
-    ads = &world.AddSystem(std::make_unique<AdSystem>(settings, PromoCards()));
+    ads = InstallSystems(world, {.uiInput = false,
+                                 .adSettings = settings,
+                                 .advertPresenter = false,
+                                 .net = false,
+                                 .notifications = false})
+              .ads;
 }
 
 RewardSceneFixture::~RewardSceneFixture() {

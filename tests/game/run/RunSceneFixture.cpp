@@ -2,14 +2,12 @@
 
 #include <vector>
 
+#include "app/Systems.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Animator.h"
@@ -44,9 +42,7 @@ RunSceneFixture::RunSceneFixture() {
     Prefs::SetString("last_car_selected", "Test Car");
     AudioListener::volume = 1.0f;
     RunLog::Clear();
-    world.AddSystem(std::make_unique<InputSystem>());
-    world.AddSystem(std::make_unique<PhysicsWorld>());
-    world.AddSystem(AudioSystem::CreateHeadless());
+    InstallSystems(world, {.uiInput = false, .adverts = false, .net = false, .notifications = false});
 }
 
 RunSceneFixture::~RunSceneFixture() {

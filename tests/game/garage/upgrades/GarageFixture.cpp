@@ -3,22 +3,16 @@
 #include <chrono>
 #include <thread>
 
+#include "app/Systems.h"
 #include "content/Content.h"
-#include "content/ads/PromoCards.h"
 #include "content/scenes/GarageScene.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/InputSystem.h"
-#include "engine/net/NetSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppSettings.h"
-#include "engine/platform/ads/AdSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiInputSystem.h"
 #include "engine/util/DeviceClock.h"
 #include "game/core/Money.h"
 #include "game/garage/upgrades/CarUpgradeSystem.h"
@@ -33,12 +27,7 @@ GarageFixture::GarageFixture() {
     AppSettings::Set("time_host", server.host());
     SceneManager::ClearRegistry();
     RegisterContent();
-    world.AddSystem(std::make_unique<InputSystem>());
-    world.AddSystem(std::make_unique<UiInputSystem>());
-    world.AddSystem(AudioSystem::CreateHeadless());
-    world.AddSystem(std::make_unique<PhysicsWorld>());
-    world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
-    world.AddSystem(NetSystem::Create(NetSettings{}));
+    InstallSystems(world, {.advertPresenter = false, .netSettings = NetSettings{}, .notifications = false});
 }
 
 GarageFixture::~GarageFixture() {

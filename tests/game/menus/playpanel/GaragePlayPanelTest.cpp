@@ -2,20 +2,16 @@
 // screen's buttons browse, buy the coupe and choose the car, and DRIVE leads to the level select.
 #include <memory>
 
+#include "app/Systems.h"
 #include "content/Content.h"
 #include "content/scenes/GarageScene.h"
 #include "content/tuning/PlayPanelTuning.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/ads/AdSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiInputSystem.h"
 #include "engine/util/Format.h"
 #include "game/garage/customization/CustomizationSystem.h"
 #include "game/garage/upgrades/CarUpgradeSystem.h"
@@ -29,11 +25,8 @@ protected:
         Prefs::UseMemory();
         SceneManager::ClearRegistry();
         RegisterContent();
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<UiInputSystem>());
-        world.AddSystem(AudioSystem::CreateHeadless());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
-        world.AddSystem(std::make_unique<AdSystem>());
+        InstallSystems(world,
+                       {.promoCards = false, .advertPresenter = false, .net = false, .notifications = false});
     }
 
     void OpenGarage() {
