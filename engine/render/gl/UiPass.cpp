@@ -46,21 +46,22 @@ uniform sampler2D uSprite;
 uniform sampler2D uRegular;
 uniform sampler2D uBold;
 layout(location = 0) out vec4 fragColor;
+// Most UI pixels are plain panels: an untextured image skips its sample, text samples only its
+// own font, and pixels well inside a rect skip the rounded-edge maths. The kind is the same over
+// a whole primitive, so each 2x2 pixel quad takes one branch and the derivatives stay defined.
 void main() {
-    vec4 sprite = texture(uSprite, vUv);
-    float regular = texture(uRegular, vUv).r;
-    float bold = texture(uBold, vUv).r;
     int kind = int(vBox.w + 0.5);
-    float field = kind == 2 ? bold : regular;
-    float width = max(fwidth(field), 0.0001) * 0.75;
     vec4 c = vColor;
     if (kind == 0) {
-        c *= sprite;
+        if (vFill.w > 0.5) c *= texture(uSprite, vUv);
         vec2 hs = vBox.xy;
         float r = min(vBox.z, min(hs.x, hs.y));
         vec2 q = abs(vLocal) - (hs - vec2(r));
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-        c.a *= clamp(0.5 - d, 0.0, 1.0);
+        // Further inside than this, the coverage below is exactly 1.
+        if (max(q.x, q.y) > min(0.0, r - 0.5)) {
+            float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+            c.a *= clamp(0.5 - d, 0.0, 1.0);
+        }
         int method = int(vFill.x + 0.5);
         float t = 0.0;
         if (method == 1) t = (vLocal.x + hs.x) / max(2.0 * hs.x, 0.001);
@@ -72,6 +73,8 @@ void main() {
         if (vFill.z > 0.5) t = 1.0 - t;
         if (method != 0 && t > vFill.y) discard;
     } else {
+        float field = kind == 2 ? texture(uBold, vUv).r : texture(uRegular, vUv).r;
+        float width = max(fwidth(field), 0.0001) * 0.75;
         c.a *= smoothstep(0.5 - width, 0.5 + width, field);
     }
     if (c.a <= 0.002) discard;
@@ -136,7 +139,8 @@ void EmitImage(Emitter& e, const Image& image, const Rect& r, const Color& color
                    : image.fillMethod == FillMethod::Vertical   ? 2.0f
                                                                 : 3.0f;
     e.Quad(corners, uvs, locals, color, {hx, hy, image.cornerRadius * std::min(kx, ky), 0.0f},
-           {method, Mathf::Clamp01(image.fillAmount), image.fillReversed ? 1.0f : 0.0f, 0.0f});
+           {method, Mathf::Clamp01(image.fillAmount), image.fillReversed ? 1.0f : 0.0f,
+            image.sprite.empty() ? 0.0f : 1.0f});
 }
 
 int EmitText(Emitter& e, Font& font, const Text& text, const Rect& r, const Color& color) {
