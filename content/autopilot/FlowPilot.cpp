@@ -7,6 +7,7 @@
 #include "content/autopilot/RewardPilot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppSettings.h"
@@ -163,3 +164,7 @@ GameManager* FlowPilot::Supervisor() {
     }
     return supervisor_.get();
 }
+
+namespace {
+const bool kResets = StaticState::Register(&FlowPilot::Reset);
+}  // namespace

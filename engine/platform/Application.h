@@ -3,6 +3,8 @@
 /// Focus and pause changes reach behaviours as OnApplicationFocus / OnApplicationPause.
 #include <string>
 
+#include "engine/core/StaticState.h"
+
 class Application {
 public:
     static void Quit() { quitRequested = true; }
@@ -13,3 +15,5 @@ public:
     /// through a shell. False, logged, when it could not be started or the address is refused.
     static bool OpenURL(const std::string& url);
 };
+
+inline const bool kApplicationResets = StaticState::Register([] { Application::quitRequested = false; });

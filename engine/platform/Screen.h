@@ -3,6 +3,8 @@
 /// keep the 1280x720 defaults.
 #include <algorithm>
 
+#include "engine/core/StaticState.h"
+
 struct Resolution {
     int width = 0;
     int height = 0;
@@ -32,3 +34,12 @@ public:
         renderScale = std::clamp(std::min(sx, sy), 0.25f, 1.0f);
     }
 };
+
+inline const bool kScreenResets = StaticState::Register([] {
+    Screen::width = 1280;
+    Screen::height = 720;
+    Screen::currentResolution = {1280, 720};
+    Screen::renderScale = 1.0f;
+    Screen::fullScreen = false;
+    Screen::targetFrameRate = 60;
+});

@@ -1,5 +1,7 @@
 #pragma once
 /// Global renderer switches that the graphics settings drive. They stay in force across scenes.
+#include "engine/core/StaticState.h"
+
 enum class ShadowQuality { Disable, HardOnly, All };
 enum class ShadowResolution { Low, Medium, High };
 
@@ -28,3 +30,10 @@ public:
         return 2048;
     }
 };
+
+inline const bool kQualitySettingsResets = StaticState::Register([] {
+    QualitySettings::shadows = ShadowQuality::All;
+    QualitySettings::shadowResolution = ShadowResolution::Medium;
+    QualitySettings::shadowDistance = 65.0f;
+    QualitySettings::masterTextureLimit = 0;
+});

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/core/StaticState.h"
+
 namespace {
 std::optional<std::int64_t> frozen;
 }  // namespace
@@ -24,3 +26,8 @@ void DeviceClock::Advance(std::int64_t seconds) {
 void DeviceClock::UseSystem() {
     frozen.reset();
 }
+
+namespace {
+// Every new test world starts on the system clock.
+const bool kResets = StaticState::Register(&DeviceClock::UseSystem);
+}  // namespace

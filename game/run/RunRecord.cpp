@@ -1,5 +1,7 @@
 #include "game/run/RunRecord.h"
 
+#include "engine/core/StaticState.h"
+
 namespace {
 std::vector<RunRecord> finished;
 RunRecord pending;
@@ -29,3 +31,7 @@ void RunLog::Clear() {
     finished.clear();
     Begin();
 }
+
+namespace {
+const bool kResets = StaticState::Register(&RunLog::Clear);
+}  // namespace

@@ -3,7 +3,6 @@
 
 #include "app/Systems.h"
 #include "content/Content.h"
-#include "content/autopilot/FlowPilot.h"
 #include "content/levels/LevelTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -31,7 +30,6 @@ protected:
         Prefs::UseMemory();
         Prefs::DeleteAll();
         AppSettings::Set("autopilot", "1");
-        FlowPilot::Reset();
         SceneManager::ClearRegistry();
         RegisterContent();
         InstallSystems(world, {.advertPresenter = false, .net = false, .notifications = false});

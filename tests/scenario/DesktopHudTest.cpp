@@ -10,7 +10,6 @@
 #include "content/autopilot/DrivingLine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -45,7 +44,6 @@ protected:
         world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
         Random::InitState(3);
     }
-    ~DesktopHudTest() override { Time::timeScale = 1.0f; }
 
     // A left click at a point of the canvas (1280 x 720 units), as the mouse gives it.
     void ClickAt(Vector2 canvasPoint) {

@@ -16,7 +16,6 @@
 #include "content/tuning/TrackTuning.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -62,14 +61,12 @@ protected:
         Prefs::UseMemory();
         Prefs::DeleteAll();
         Prefs::SetInt("is_player_new_t2", 1);
-        RunLog::Clear();
         world.AddSystem(std::make_unique<InputSystem>());
         world.AddSystem(std::make_unique<UiInputSystem>());
         world.AddSystem(AudioSystem::CreateHeadless());
         world.AddSystem(std::make_unique<PhysicsWorld>());
         world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
     }
-    ~KeyboardDriftTest() override { Time::timeScale = 1.0f; }
 
     // Steps a frame, first closing a tutorial panel that is up as a player would.
     void Frame() {

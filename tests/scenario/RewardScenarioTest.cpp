@@ -11,7 +11,6 @@
 
 #include "content/Content.h"
 #include "content/ads/PromoCards.h"
-#include "content/autopilot/FlowPilot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -39,8 +38,6 @@ protected:
     RewardScenarioTest() {
         Prefs::UseMemory();
         AppSettings::Set("ad_rewarded_unit", "local-rewarded");
-        FlowPilot::Reset();
-        RunLog::Clear();
         SceneManager::ClearRegistry();
         RegisterContent();
         world.AddSystem(std::make_unique<InputSystem>());
@@ -52,10 +49,7 @@ protected:
         settings.latency = 0.5f;
         ads = &world.AddSystem(std::make_unique<AdSystem>(settings, PromoCards()));
     }
-    ~RewardScenarioTest() override {
-        AppSettings::Set("autopilot", "0");
-        Time::timeScale = 1.0f;
-    }
+    ~RewardScenarioTest() override { AppSettings::Set("autopilot", "0"); }
 
     /// The second level of the first block (the first has the tutorial), on a fresh profile.
     GameManager& LoadLevel(int seed) {

@@ -8,7 +8,6 @@
 
 #include "content/Content.h"
 #include "content/ads/PromoCards.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -44,10 +43,7 @@ protected:
         world.AddSystem(AudioSystem::CreateHeadless());
         ads = &world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
     }
-    ~RunHoldScenarioTest() override {
-        Time::timeScale = 1.0f;
-        AudioListener::volume = 1.0f;
-    }
+    ~RunHoldScenarioTest() override {}
 
     void LoadLevel(int index) {
         Prefs::SetInt("LastLevel", index);

@@ -6,5 +6,4 @@
 class ScenarioFixture : public WorldFixture {
 protected:
     ScenarioFixture();
-    ~ScenarioFixture() override;
 };

@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include "engine/core/StaticState.h"
 #include "engine/prefs/Prefs.h"
 
 WorldFixture::WorldFixture() {
+    StaticState::ResetAll();  // whatever an earlier test left behind
     Debug::SetConsoleEnabled(false);
     Prefs::UseMemory();  // every test starts from a fresh profile and never touches a real one
 }
 
 WorldFixture::~WorldFixture() {
+    StaticState::ResetAll();
     Prefs::Close();
     Debug::SetConsoleEnabled(true);
 }

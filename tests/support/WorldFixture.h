@@ -1,6 +1,6 @@
 #pragma once
 // A fresh headless world per test, stepped frame by frame on a fixed frame time, with the log
-// captured and the stored settings in memory.
+// captured, the stored settings in memory and the process-wide state reset before and after.
 #include <gtest/gtest.h>
 
 #include <functional>

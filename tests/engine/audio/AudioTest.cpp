@@ -23,7 +23,6 @@ protected:
             source->playOnAwake = false;
         });
     }
-    ~AudioTest() override { AudioListener::volume = 1.0f; }
 
     NullAudioBackend* backend = nullptr;
     AudioSource* source = nullptr;

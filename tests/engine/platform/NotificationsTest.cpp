@@ -51,7 +51,6 @@ std::vector<int> Ids(const std::vector<ScheduledNotification>& list) {
 class NotificationsTest : public WorldFixture {
 protected:
     NotificationsTest() { DeviceClock::Set(kNow); }
-    ~NotificationsTest() override { DeviceClock::UseSystem(); }
 
     NotificationSystem& Install(const std::string& path = ":memory:") {
         auto& system = world.AddSystem(

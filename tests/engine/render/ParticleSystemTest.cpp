@@ -18,7 +18,6 @@ protected:
         });
         return *ps;
     }
-    ~ParticleTest() override { Time::timeScale = 1.0f; }
 };
 
 TEST_F(ParticleTest, PlaysOnAwakeEmitsAtItsRateAndStopsEmittingOnStop) {

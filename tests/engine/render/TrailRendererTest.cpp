@@ -18,7 +18,6 @@ protected:
             trail->minVertexDistance = 0.5f;
         });
     }
-    ~TrailTest() override { Time::timeScale = 1.0f; }
 
     // Moves the wheel along x, one frame per 0.1 m.
     void Drive(float fromX, float toX) {

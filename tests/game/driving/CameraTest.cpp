@@ -24,7 +24,6 @@ protected:
         world.AddSystem(std::make_unique<InputSystem>());
         world.AddSystem(std::make_unique<PhysicsWorld>());
     }
-    ~CameraTest() override { Time::timeScale = 1.0f; }
 
     template <class T>
     T& Follower(Vector3 cameraAt = Vec3::zero) {

@@ -2,8 +2,6 @@
 
 #include "app/Systems.h"
 #include "content/Layers.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/prefs/Prefs.h"
@@ -15,11 +13,6 @@ CarRig::CarRig() {
     Prefs::UseMemory();
     RegisterLayers();
     InstallSystems(world, {.uiInput = false, .adverts = false, .net = false, .notifications = false});
-}
-
-CarRig::~CarRig() {
-    Time::timeScale = 1.0f;
-    AudioListener::volume = 1.0f;
 }
 
 GameObject& CarRig::Wall(Scene& s, const char* tag, Vector3 at, Vector3 size) {

@@ -25,7 +25,6 @@ protected:
     static constexpr float kStep = 0.02f;
 
     CarRig();
-    ~CarRig() override;
 
     /// Builds the scene; `extra` adds to it before it loads.
     void Build(RigOptions options = {}, const std::function<void(Scene&)>& extra = {});

@@ -31,7 +31,6 @@ protected:
             sound->CarDriftSound = drift;
         });
     }
-    ~CarSoundSystemTest() override { Time::timeScale = 1.0f; }
 
     CarSystem* car = nullptr;
     CarSoundSystem* sound = nullptr;

@@ -35,7 +35,6 @@ protected:
                                                    std::make_unique<LogNotificationBackend>(), ":memory:")})
                             .notifications;
     }
-    ~GarageNotificationsTest() override { DeviceClock::UseSystem(); }
 
     NotificationSystem* notifications = nullptr;
 };

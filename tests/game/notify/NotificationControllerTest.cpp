@@ -36,7 +36,6 @@ protected:
         system = &world.AddSystem(
             std::make_unique<NotificationSystem>(std::make_unique<LogNotificationBackend>(), ":memory:"));
     }
-    ~NotificationControllerTest() override { DeviceClock::UseSystem(); }
 
     /// A garage visit: the cars' coordinators start, `stored` writes what runs, then the controller
     /// starts, as the garage orders them.

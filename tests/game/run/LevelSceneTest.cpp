@@ -36,10 +36,8 @@ protected:
         Prefs::DeleteAll();
         Prefs::SetInt("LastLevel", 1);
         AppSettings::Set("ad_rewarded_unit", "local-rewarded");
-        RunLog::Clear();
         InstallSystems(world, {.advertPresenter = false, .net = false, .notifications = false});
     }
-    ~LevelSceneTest() override { Time::timeScale = 1.0f; }
 
     void LoadLevel(int seed) {
         Random::InitState(seed);

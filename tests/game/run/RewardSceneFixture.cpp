@@ -3,7 +3,6 @@
 #include "app/Systems.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/ads/AdSystem.h"
@@ -15,7 +14,6 @@
 #include "game/driving/CarSystem.h"
 #include "game/menus/AdManager.h"
 #include "game/run/GameManager.h"
-#include "game/run/RunRecord.h"
 
 RewardSceneFixture::RewardSceneFixture() {
     static const bool registered = (RegisterContent(), true);
@@ -24,7 +22,6 @@ RewardSceneFixture::RewardSceneFixture() {
     Prefs::DeleteAll();
     Prefs::SetInt("LastLevel", 1);
     AppSettings::Set("ad_rewarded_unit", "local-rewarded");
-    RunLog::Clear();
     AdSettings settings;
     settings.cardSeconds = kCardSeconds;
     ads = InstallSystems(world, {.uiInput = false,
@@ -33,10 +30,6 @@ RewardSceneFixture::RewardSceneFixture() {
                                  .net = false,
                                  .notifications = false})
               .ads;
-}
-
-RewardSceneFixture::~RewardSceneFixture() {
-    Time::timeScale = 1.0f;
 }
 
 void RewardSceneFixture::LoadLevel(const std::string& sceneName) {

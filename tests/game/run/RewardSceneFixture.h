@@ -19,7 +19,6 @@ protected:
     static constexpr float kCardSeconds = 1.0f;
 
     RewardSceneFixture();
-    ~RewardSceneFixture() override;
 
     /// Loads the scene and waits until its advert manager holds an advert.
     void LoadLevel(const std::string& sceneName = "Levels 1");

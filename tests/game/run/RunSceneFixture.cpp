@@ -4,9 +4,7 @@
 
 #include "app/Systems.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
@@ -18,7 +16,6 @@
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
 #include "game/run/GameManager.h"
-#include "game/run/RunRecord.h"
 
 namespace {
 GameObject& Panel(Scene& scene, const char* name, Transform* parent = nullptr) {
@@ -40,14 +37,7 @@ RunSceneFixture::RunSceneFixture() {
     Prefs::UseMemory();
     Prefs::DeleteAll();
     Prefs::SetString("last_car_selected", "Test Car");
-    AudioListener::volume = 1.0f;
-    RunLog::Clear();
     InstallSystems(world, {.uiInput = false, .adverts = false, .net = false, .notifications = false});
-}
-
-RunSceneFixture::~RunSceneFixture() {
-    Time::timeScale = 1.0f;
-    AudioListener::volume = 1.0f;
 }
 
 void RunSceneFixture::LoadRun(const std::function<void(Scene&)>& extra) {

@@ -18,7 +18,6 @@ class Text;
 class RunSceneFixture : public WorldFixture {
 protected:
     RunSceneFixture();
-    ~RunSceneFixture() override;
 
     /// Builds the scene; `extra` adds more objects to it.
     void LoadRun(const std::function<void(Scene&)>& extra = {});

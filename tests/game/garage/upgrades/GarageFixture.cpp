@@ -30,10 +30,6 @@ GarageFixture::GarageFixture() {
     InstallSystems(world, {.advertPresenter = false, .netSettings = NetSettings{}, .notifications = false});
 }
 
-GarageFixture::~GarageFixture() {
-    DeviceClock::UseSystem();
-}
-
 void GarageFixture::OpenGarage() {
     ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
     Step();

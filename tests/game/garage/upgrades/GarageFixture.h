@@ -21,7 +21,6 @@ protected:
     static constexpr std::int64_t kNow = 1'900'000'000;
 
     GarageFixture();
-    ~GarageFixture() override;
 
     /// Loads the garage (a new visit), runs its first frame and opens the shown car's upgrades.
     void OpenGarage();
