@@ -14,6 +14,17 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+# sideslip_precompile(<target>): with SIDESLIP_PCH, GLM and the most included engine core headers
+# are compiled once per target.
+function(sideslip_precompile target)
+  if(SIDESLIP_PCH)
+    target_precompile_headers(${target} PRIVATE <glm/glm.hpp> <glm/gtc/quaternion.hpp> <string> <vector>
+      <memory> <functional> "${CMAKE_SOURCE_DIR}/engine/math/Math.h"
+      "${CMAKE_SOURCE_DIR}/engine/core/Behaviour.h" "${CMAKE_SOURCE_DIR}/engine/core/GameObject.h"
+      "${CMAKE_SOURCE_DIR}/engine/core/World.h")
+  endif()
+endfunction()
+
 # sideslip_module(<target> LAYER <engine|game|content> DIR <folder> [EXCLUDE <subfolders...>]
 #                 [DEPS <targets...>] [WRAPS <libraries...>])
 # A static library of every .cpp under DIR (except under the EXCLUDE subfolders, which are modules
@@ -42,6 +53,9 @@ function(sideslip_module target)
   endif()
   target_include_directories(${target} ${scope} ${roots})
   target_link_libraries(${target} ${scope} ${M_DEPS})
+  if(sources)
+    sideslip_precompile(${target})
+  endif()
   set_property(TARGET ${target} PROPERTY SIDESLIP_DIR ${M_DIR})
   set_property(TARGET ${target} PROPERTY SIDESLIP_DEPS ${M_DEPS})
   if(M_WRAPS)
