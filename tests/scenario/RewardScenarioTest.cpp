@@ -9,20 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "app/Systems.h"
 #include "content/Content.h"
-#include "content/ads/PromoCards.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/ads/AdSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiInputSystem.h"
 #include "engine/util/Random.h"
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
@@ -40,14 +36,13 @@ protected:
         AppSettings::Set("ad_rewarded_unit", "local-rewarded");
         SceneManager::ClearRegistry();
         RegisterContent();
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<UiInputSystem>());
-        world.AddSystem(AudioSystem::CreateHeadless());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
         // The program's advert settings: every load fills after half a second, cards show 5 s.
         AdSettings settings;
         settings.latency = 0.5f;
-        ads = &world.AddSystem(std::make_unique<AdSystem>(settings, PromoCards()));
+        ads = InstallSystems(
+                  world,
+                  {.adSettings = settings, .advertPresenter = false, .net = false, .notifications = false})
+                  .ads;
     }
     ~RewardScenarioTest() override { AppSettings::Set("autopilot", "0"); }
 

@@ -6,21 +6,17 @@
 
 #include <functional>
 
+#include "app/Systems.h"
 #include "content/Content.h"
-#include "content/ads/PromoCards.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/ads/AdSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiInputSystem.h"
 #include "engine/util/Random.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
@@ -37,11 +33,7 @@ protected:
         Prefs::UseMemory();
         Prefs::DeleteAll();
         AppSettings::Set("ad_rewarded_unit", "local-rewarded");
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<UiInputSystem>());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
-        world.AddSystem(AudioSystem::CreateHeadless());
-        ads = &world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
+        ads = InstallSystems(world, {.advertPresenter = false, .net = false, .notifications = false}).ads;
     }
     ~RunHoldScenarioTest() override {}
 

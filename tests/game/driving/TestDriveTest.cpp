@@ -4,17 +4,15 @@
 
 #include <cstdio>
 
+#include "app/Systems.h"
 #include "content/Layers.h"
 #include "content/cars/CarModel.h"
 #include "content/scenes/TestDriveScene.h"
 #include "content/tuning/CarsTuning.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/ParticleSystem.h"
@@ -30,9 +28,7 @@ protected:
     TestDriveTest() {
         Prefs::UseMemory();
         RegisterLayers();
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
-        world.AddSystem(AudioSystem::CreateHeadless());
+        InstallSystems(world, {.uiInput = false, .adverts = false, .net = false, .notifications = false});
         if (!SceneManager::Has(kTestDriveScene)) RegisterTestDriveScene();
     }
     ~TestDriveTest() override { Input::state().Reset(); }
