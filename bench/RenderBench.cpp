@@ -64,10 +64,13 @@ void BM_ShowcaseFrame(benchmark::State& state) {
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first level with the autopilot at the wheel, eight seconds in: past the settling time and
-// the start, on the track with smoke, trails and the run's HUD.
+// the start, on the track with smoke, trails and the run's HUD. Real-time shadows on and the full
+// render scale, whatever the renderer would choose for a fresh profile: the budget's worst case.
 void BM_LevelFrame(benchmark::State& state) {
     Prefs::UseMemory();
     Prefs::DeleteAll();
+    Prefs::SetInt("_shadow_save", 0);
+    Prefs::SetFloat("_pixle1_save", 1.0f);
     AppSettings::Set("autopilot", "1");
     FlowPilot::Reset();
     Random::InitState(7);
