@@ -37,7 +37,7 @@ struct Axes {
 }  // namespace
 
 namespace Chart {
-bool Draw(const nlohmann::json& spec, const std::string& path) {
+bool Draw(const nlohmann::json& layout, const std::string& path) {
     double low = 1e300, high = 0.0;
     int runs = 0;
     const auto consider = [&](double v) {
@@ -45,17 +45,17 @@ bool Draw(const nlohmann::json& spec, const std::string& path) {
         low = std::min(low, v);
         high = std::max(high, v);
     };
-    for (const auto& series : spec.at("series")) {
+    for (const auto& series : layout.at("series")) {
         runs = std::max(runs, static_cast<int>(series.at("values").size()));
         for (double v : series.at("values")) consider(v);
     }
-    for (const auto& line : spec.value("lines", nlohmann::json::array())) consider(line.at("value"));
+    for (const auto& line : layout.value("lines", nlohmann::json::array())) consider(line.at("value"));
     if (high <= 0.0 || runs == 0) return false;
     const Axes axes{runs, std::floor(std::log10(low)),
                     std::max(std::ceil(std::log10(high)), std::floor(std::log10(low)) + 1.0)};
 
     Canvas canvas(kWidth, kHeight, kPaper);
-    canvas.Text(kLeft, 30.0f, spec.value("title", ""), 20.0f, kInk);
+    canvas.Text(kLeft, 30.0f, layout.value("title", ""), 20.0f, kInk);
     for (double p = axes.lowPower; p <= axes.highPower; p += 1.0) {
         const float y = axes.Y(std::pow(10.0, p));
         canvas.Line(kLeft, y, kWidth - kRight, y, kGrid, 1.0f);
@@ -68,18 +68,18 @@ bool Draw(const nlohmann::json& spec, const std::string& path) {
             canvas.Text(x, kHeight - kBottom + 22.0f, std::to_string(run), 14.0f, kInk,
                         Canvas::Align::Centre);
     }
-    canvas.Text((kLeft + kWidth - kRight) / 2.0f, kHeight - 12.0f, spec.value("x_label", ""), 15.0f, kInk,
+    canvas.Text((kLeft + kWidth - kRight) / 2.0f, kHeight - 12.0f, layout.value("x_label", ""), 15.0f, kInk,
                 Canvas::Align::Centre);
     canvas.Line(kLeft, kTop, kLeft, kHeight - kBottom, kInk, 1.5f);
     canvas.Line(kLeft, kHeight - kBottom, kWidth - kRight, kHeight - kBottom, kInk, 1.5f);
 
-    for (const auto& line : spec.value("lines", nlohmann::json::array())) {
+    for (const auto& line : layout.value("lines", nlohmann::json::array())) {
         const float y = axes.Y(line.at("value"));
         canvas.Line(kLeft, y, kWidth - kRight, y, kPrice, 1.5f, 6.0f);
         canvas.Text(kWidth - kRight + 8.0f, y + 5.0f, line.at("label"), 13.0f, kPrice);
     }
     float legend = kTop + 20.0f;
-    for (const auto& series : spec.at("series")) {
+    for (const auto& series : layout.at("series")) {
         const auto color =
             static_cast<uint32_t>(std::stoul(series.at("color").get<std::string>(), nullptr, 16));
         const std::vector<double> values = series.at("values");

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 namespace Chart {
-/// `spec`: {"title", "x_label", "series": [{"label", "color" (hex "rrggbb"), "values": [..]}],
-/// "lines": [{"label", "value"}]}. Writes a PNG; false when the spec holds no positive value or
+/// `layout`: {"title", "x_label", "series": [{"label", "color" (hex "rrggbb"), "values": [..]}],
+/// "lines": [{"label", "value"}]}. Writes a PNG; false when the layout holds no positive value or
 /// the file cannot be written.
-bool Draw(const nlohmann::json& spec, const std::string& path);
+bool Draw(const nlohmann::json& layout, const std::string& path);
 }  // namespace Chart

@@ -36,8 +36,9 @@ F* Resolve(const char* name) {
 
 SIDESLIP_FORWARD(gboolean, notify_is_initted, (void), (), FALSE)
 SIDESLIP_FORWARD(gboolean, notify_init, (const char* app_name), (app_name), FALSE)
-SIDESLIP_FORWARD(gboolean, notify_get_server_info, (char** name, char** vendor, char** version, char** spec),
-                 (name, vendor, version, spec), FALSE)
+SIDESLIP_FORWARD(gboolean, notify_get_server_info,
+                 (char** name, char** vendor, char** version, char** protocolVersion),
+                 (name, vendor, version, protocolVersion), FALSE)
 SIDESLIP_FORWARD(NotifyNotification*, notify_notification_new,
                  (const char* summary, const char* body, const char* icon), (summary, body, icon), nullptr)
 SIDESLIP_FORWARD(gboolean, notify_notification_update,
