@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ConfigSettings.h"
+#include "ExitCodes.h"
 #include "Version.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/prefs/Prefs.h"
@@ -89,11 +90,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                    "PEM file of certificates trusted for HTTPS besides the system's (a private time host)");
     app.add_flag("--gles", o.gles, "Render through an OpenGL ES 3.0 context (the phone's profile)");
     app.add_option("--runs", o.runs,
-                   "With --autopilot: play that many runs through the scene flow (exit code 3 if the "
-                   "autopilot finds nothing to press)");
+                   "With --autopilot: play that many runs through the scene flow (exit code " +
+                       std::to_string(kExitAutopilotStuck) + " if the autopilot finds nothing to press)");
     app.add_option("--report", o.report, "Write a JSON summary at exit");
     app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG");
-    app.footer(SettingsHelp());
+    app.footer(SettingsHelp() + ExitCodesHelp());
 
     auto* prefs = app.add_subcommand("prefs", "Print the stored settings of the profile (read-only)");
     auto* list = prefs->add_subcommand("list", "Every stored key with its kind and value");

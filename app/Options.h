@@ -23,9 +23,6 @@ struct Options {
     bool notifyCommand = false;
 };
 
-/// Exit code of a bad flag or a bad setting.
-inline constexpr int kExitUsage = 2;
-
 /// "sideslip 0.1.0 (git 0123abcd)", without the revision outside a git checkout.
 std::string VersionText();
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "ConfigSettings.h"
+#include "ExitCodes.h"
 #include "NotifyCommand.h"
 #include "Options.h"
 #include "PrefsCommand.h"
@@ -37,7 +38,7 @@ int RunGame(const Options& o) {
         World world;
         InstallSystems(world, {.headless = o.headless});
         std::string scene = o.scene.empty() ? DefaultSceneName() : o.scene;
-        if (!world.LoadSceneNow(scene)) return 2;
+        if (!world.LoadSceneNow(scene)) return kExitUsage;
         LoopOptions loop;
         loop.headless = o.headless;
         loop.frames = o.frames;
@@ -47,7 +48,7 @@ int RunGame(const Options& o) {
         loop.gles = IsTrue(AppSettings::Get("gles"));
         code = RunLoop(world, loop);
         // The runs asked for were not played: a caller waiting for them must not read success.
-        if (code == 0 && FlowPilot::gaveUp()) code = 3;
+        if (code == 0 && FlowPilot::gaveUp()) code = kExitAutopilotStuck;
         for (GameManager* run : FindObjectsOfType<GameManager>()) run->FileUnfinished();
 
         summary.scene = world.activeScene().name();
@@ -63,7 +64,7 @@ int RunGame(const Options& o) {
     summary.diamonds = b.diamonds;
     Prefs::Save();
     Prefs::Close();
-    if (!o.report.empty() && !WriteReport(o.report, summary) && code == 0) code = 1;
+    if (!o.report.empty() && !WriteReport(o.report, summary) && code == 0) code = kExitReportFailed;
     return code;
 }
 }  // namespace

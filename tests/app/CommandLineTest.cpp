@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ConfigSettings.h"
+#include "app/ExitCodes.h"
 #include "app/Options.h"
 
 namespace {
