@@ -1,10 +1,15 @@
 #include "engine/platform/AppSettings.h"
 
+#include "engine/core/StaticState.h"
+
 namespace {
 std::map<std::string, std::string>& Values() {
     static std::map<std::string, std::string> v;
     return v;
 }
+
+// The program fills the settings once at start; a test that sets one leaves nothing to the next.
+const bool kResets = StaticState::Register([] { Values().clear(); });
 }  // namespace
 
 std::string AppSettings::Get(const std::string& key, const std::string& fallback) {

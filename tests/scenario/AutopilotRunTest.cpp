@@ -34,7 +34,6 @@ protected:
         RegisterContent();
         InstallSystems(world, {.advertPresenter = false, .net = false, .notifications = false});
     }
-    ~AutopilotRunTest() override { AppSettings::Set("autopilot", "0"); }
 
     std::vector<Piece> Track() {
         std::vector<Piece> out;

@@ -32,10 +32,6 @@ protected:
         AppSettings::Set("autopilot", "1");
         AppSettings::Set("runs", std::to_string(kRuns));
     }
-    void TearDown() override {
-        AppSettings::Set("autopilot", "");
-        AppSettings::Set("runs", "");
-    }
 };
 
 TEST_F(FlowScenarioTest, FromAFreshProfileTheAutopilotWinsLevelsOneToThreeInARow) {

@@ -33,11 +33,7 @@ protected:
         Prefs::Open(file);
         Random::InitState(7);
     }
-    void TearDown() override {
-        Prefs::Close();
-        AppSettings::Set("autopilot", "");
-        AppSettings::Set("runs", "");
-    }
+    void TearDown() override { Prefs::Close(); }
 
     int SavedMoney() const { return PrefsStore::OpenReadOnly(file)->GetInt("_money_amount_t1", -1); }
 

@@ -44,7 +44,6 @@ protected:
                   {.adSettings = settings, .advertPresenter = false, .net = false, .notifications = false})
                   .ads;
     }
-    ~RewardScenarioTest() override { AppSettings::Set("autopilot", "0"); }
 
     /// The second level of the first block (the first has the tutorial), on a fresh profile.
     GameManager& LoadLevel(int seed) {

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/StaticState.h"
+#include "engine/platform/AppSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/QualitySettings.h"
@@ -17,6 +18,7 @@ TEST(StaticStateTest, OneResetPutsEveryRegisteredOwnerBack) {
     QualitySettings::shadows = ShadowQuality::Disable;
     QualitySettings::masterTextureLimit = 2;
     DeviceClock::Set(1000);
+    AppSettings::Set("autopilot", "1");
 
     StaticState::ResetAll();
 
@@ -28,4 +30,5 @@ TEST(StaticStateTest, OneResetPutsEveryRegisteredOwnerBack) {
     EXPECT_EQ(QualitySettings::shadows, ShadowQuality::All);
     EXPECT_EQ(QualitySettings::masterTextureLimit, 0);
     EXPECT_GT(DeviceClock::UtcNowSeconds(), 1000) << "back on the system clock";
+    EXPECT_TRUE(AppSettings::all().empty());
 }
