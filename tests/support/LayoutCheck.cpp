@@ -5,8 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/gl/Font.h"
-#include "engine/render/gl/FontLocator.h"
+#include "engine/render/gl/TextMetrics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -79,11 +78,6 @@ bool IsUnder(const GameObject* g, const GameObject* ancestor) {
     return false;
 }
 
-Font& FontFor(bool bold) {
-    static Font regular(UiFontFile(false)), heavy(UiFontFile(true));
-    return bold ? heavy : regular;
-}
-
 std::string Describe(const Rect& r) {
     std::ostringstream out;
     out << "[" << r.x << "," << r.y << " " << r.width << "x" << r.height << "]";
@@ -117,7 +111,7 @@ LayoutCheck::LayoutCheck(Scene& scene) : scene_(scene) {
         if (graphic.color.a < 0.05f || rect.width <= 0.0f || rect.height <= 0.0f || hidden(i, rect)) continue;
         if (auto* text = dynamic_cast<Text*>(&graphic)) {
             if (text->text.empty()) continue;
-            const Rect ink = FontFor(text->bold).Extent(text->text, text->fontSize, rect, text->alignment);
+            const Rect ink = TextExtent(*text, rect);
             texts_.push_back({{&object, rect, PanelOf(object.parentObject())}, ink});
             // Part of it under a solid image drawn later (and not its own plate) is cut off; a
             // whole text under a dimming plate is meant.
