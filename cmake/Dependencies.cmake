@@ -1,21 +1,31 @@
 # Every third-party library of the stack, found once. Only engine/ links the platform libraries.
 find_package(PkgConfig REQUIRED)
 
+# sideslip_headers_only(<new target> <imported target>): the library's headers without its link,
+# for a library that engine/ opens at run time (engine/platform/LazyLibrary.h), so the program
+# starts without loading it and what it pulls in.
+function(sideslip_headers_only name imported)
+  add_library(${name} INTERFACE)
+  foreach(property INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS)
+    get_target_property(value ${imported} ${property})
+    if(value)
+      set_property(TARGET ${name} PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+endfunction()
+
 find_package(SDL2 CONFIG REQUIRED)
+sideslip_headers_only(sideslip_sdl_headers SDL2::SDL2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(NOTIFY REQUIRED IMPORTED_TARGET libnotify)
-# libnotify is opened at run time (engine/platform/notify/LibnotifyLibrary.cpp): its headers
-# without its libraries, so the program starts without loading them.
-add_library(sideslip_notify_headers INTERFACE)
-target_include_directories(sideslip_notify_headers INTERFACE ${NOTIFY_INCLUDE_DIRS})
-target_compile_options(sideslip_notify_headers INTERFACE ${NOTIFY_CFLAGS_OTHER})
-target_link_libraries(sideslip_notify_headers INTERFACE ${CMAKE_DL_LIBS})
+sideslip_headers_only(sideslip_notify_headers PkgConfig::NOTIFY)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(OpenAL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
+sideslip_headers_only(sideslip_curl_headers CURL::libcurl)
 find_package(nlohmann_json REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)

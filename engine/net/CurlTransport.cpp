@@ -1,13 +1,14 @@
 #include "engine/net/CurlTransport.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace {
 struct Transfer {
@@ -62,7 +63,7 @@ WebResult Classify(CURLcode code) {
 
 WebResponse Conclude(Transfer& t, CURLcode code) {
     WebResponse r;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    CurlLibrary::GetInfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     r.text = std::move(t.body);
     // A declared length over the limit is refused before the body comes.
     if (t.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
@@ -83,43 +84,56 @@ WebResponse Conclude(Transfer& t, CURLcode code) {
 
 void Configure(Transfer& t, const std::string& url, const NetSettings& s) {
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // signals would reach whatever thread they like
+    CurlLibrary::SetOption(e, CURLOPT_URL, url.c_str());
+    CurlLibrary::SetOption(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    CurlLibrary::SetOption(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    CurlLibrary::SetOption(e, CURLOPT_FOLLOWLOCATION, 1L);
+    CurlLibrary::SetOption(e, CURLOPT_MAXREDIRS, 5L);
+    CurlLibrary::SetOption(e, CURLOPT_NOSIGNAL, 1L);  // signals would reach whatever thread they like
     // Cancelling a transfer leaves a resolver still waiting on DNS to finish alone instead of
     // joining it, so quitting never waits for a host that does not resolve.
-    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(s.connectTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(s.totalTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    CurlLibrary::SetOption(e, CURLOPT_QUICK_EXIT, 1L);
+    CurlLibrary::SetSizeOption(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
+    CurlLibrary::SetOption(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(s.connectTimeout.count()));
+    CurlLibrary::SetOption(e, CURLOPT_TIMEOUT_MS, static_cast<long>(s.totalTimeout.count()));
+    CurlLibrary::SetOption(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    CurlLibrary::SetOption(e, CURLOPT_SSL_VERIFYHOST, 2L);
     // The system's certificate folder stays in use beside this file.
-    if (!s.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, s.caFile.c_str());
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+    if (!s.caFile.empty()) CurlLibrary::SetOption(e, CURLOPT_CAINFO, s.caFile.c_str());
+    CurlLibrary::SetOption(e, CURLOPT_ACCEPT_ENCODING, "");
+    CurlLibrary::SetOption(e, CURLOPT_WRITEFUNCTION, OnBody);
+    CurlLibrary::SetOption(e, CURLOPT_WRITEDATA, &t);
+    CurlLibrary::SetOption(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    CurlLibrary::SetOption(e, CURLOPT_HEADERDATA, &t);
+    CurlLibrary::SetOption(e, CURLOPT_ERRORBUFFER, t.error);
+}
+
+// Answers a request made while the library is missing, as a connection that failed.
+WebResponse Offline(const std::string& why) {
+    return {WebResult::ConnectionError, 0, "", "libcurl is not available: " + why};
 }
 }  // namespace
 
 struct CurlTransport::Impl {
     NetSettings settings;
+    std::mutex mutex;  // guards everything above `thread`
+    // Set by the worker once libcurl is loaded; until then a request only waits in `queued`.
     CURLM* multi = nullptr;
-    std::mutex mutex;  // guards queued, finished and stopping
     std::vector<std::pair<std::uint64_t, std::string>> queued;
     std::vector<Finished> finished;
     bool stopping = false;
+    // Why libcurl could not be loaded; once set, every request fails at once.
+    std::string unavailable;
+    // Started by the first request, so a run that makes none never loads libcurl; loading it
+    // there keeps the main thread from waiting on the loader.
     std::thread thread;
+    // Main thread only.
+    bool unavailableLogged = false;
     // Worker thread only.
     std::vector<std::unique_ptr<Transfer>> active;
 
     void Run();
+    bool Start();
     void Begin(std::uint64_t id, const std::string& url);
     void CollectDone();
     void Post(std::uint64_t id, WebResponse r) {
@@ -129,37 +143,65 @@ struct CurlTransport::Impl {
 };
 
 CurlTransport::CurlTransport(NetSettings settings) : impl_(std::make_unique<Impl>()) {
-    static std::once_flag globalInit;
-    std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     impl_->settings = std::move(settings);
-    impl_->multi = curl_multi_init();
-    impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
 }
 
 CurlTransport::~CurlTransport() {
+    CURLM* multi = nullptr;
     {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = true;
+        multi = impl_->multi;
     }
-    curl_multi_wakeup(impl_->multi);
-    impl_->thread.join();
-    curl_multi_cleanup(impl_->multi);
+    if (multi) curl_multi_wakeup(multi);
+    if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
 void CurlTransport::Get(std::uint64_t id, const std::string& url) {
+    CURLM* multi = nullptr;
     {
         std::lock_guard lock(impl_->mutex);
+        if (!impl_->unavailable.empty()) {
+            impl_->finished.push_back({id, Offline(impl_->unavailable)});
+            return;
+        }
         impl_->queued.emplace_back(id, url);
+        multi = impl_->multi;
     }
-    curl_multi_wakeup(impl_->multi);
+    if (!impl_->thread.joinable())
+        impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
+    else if (multi)
+        curl_multi_wakeup(multi);
 }
 
 std::vector<WebTransport::Finished> CurlTransport::TakeFinished() {
     std::lock_guard lock(impl_->mutex);
+    if (!impl_->unavailable.empty() && !impl_->unavailableLogged) {
+        impl_->unavailableLogged = true;
+        Debug::LogWarning("Cannot load libcurl: " + impl_->unavailable +
+                          "; web requests fail as when offline");
+    }
     return std::exchange(impl_->finished, {});
 }
 
+// Loads libcurl and makes the multi handle; without them the queued requests fail and so will
+// every later one.
+bool CurlTransport::Impl::Start() {
+    CURLM* m = CurlLibrary::Open() ? curl_multi_init() : nullptr;
+    std::lock_guard lock(mutex);
+    if (!m) {
+        unavailable = CurlLibrary::Open() ? "curl_multi_init failed" : CurlLibrary::error();
+        for (auto& request : std::exchange(queued, {}))
+            finished.push_back({request.first, Offline(unavailable)});
+        return false;
+    }
+    multi = m;
+    return true;
+}
+
 void CurlTransport::Impl::Run() {
+    if (!Start()) return;
     for (;;) {
         std::vector<std::pair<std::uint64_t, std::string>> incoming;
         {
