@@ -13,6 +13,7 @@
 #include "Report.h"
 #include "Systems.h"
 #include "content/Content.h"
+#include "content/audio/SoundBank.h"
 #include "content/autopilot/FlowPilot.h"
 #include "engine/backend/GameLoop.h"
 #include "engine/core/Debug.h"
@@ -30,6 +31,8 @@ int RunGame(const Options& o) {
     Prefs::Open(dataDir / Prefs::kFileName);
     Random::InitState(static_cast<int>(o.seed.value_or(static_cast<unsigned>(std::time(nullptr)))));
     RegisterContent();
+    // A window plays sound: its clips are made meanwhile, off the main thread.
+    if (!o.headless) SoundBank::Get().RenderAhead();
 
     auto wallStart = std::chrono::steady_clock::now();
     RunSummary summary;

@@ -1,5 +1,7 @@
 #include "content/audio/SoundBank.h"
 
+#include <functional>
+
 #include "content/audio/Synth.h"
 #include "engine/core/Debug.h"
 
@@ -7,9 +9,9 @@ using namespace synth;
 
 namespace {
 // Every partial is a whole number of cycles over the loop, so the loop has no seam.
-Buffer EngineLoop() {
-    constexpr float kLength = 0.4f, kFundamental = 55.0f;
-    Buffer b = Silence(kLength);
+Buffer EngineLoop(float seconds, Noise&) {
+    constexpr float kFundamental = 55.0f;
+    Buffer b = Silence(seconds);
     const float harmonics[][2] = {{1, 1.0f}, {2, 0.6f}, {3, 0.45f}, {4, 0.25f}, {6, 0.15f}, {8, 0.08f}};
     for (auto [n, a] : harmonics) Add(b, Partial{kFundamental * n, 0.0f, a, 0.0f, 0.0f, 0.0f, 0.0f});
     Modulate(b, 27.5f, 0.35f);  // the firing pulse, two per turn of the crank
@@ -17,9 +19,9 @@ Buffer EngineLoop() {
     return b;
 }
 
-Buffer TyreSqueal(Noise& noise) {
-    constexpr float kLength = 0.5f, kFade = 0.05f;
-    Buffer b = Silence(kLength + kFade);
+Buffer TyreSqueal(float seconds, Noise& noise) {
+    constexpr float kFade = 0.05f;
+    Buffer b = Silence(seconds + kFade);
     for (auto [f, a] : {std::pair{880.0f, 0.5f}, {1322.0f, 0.3f}, {1762.0f, 0.2f}, {2650.0f, 0.1f}})
         Add(b, Partial{f, 0.0f, a});
     Modulate(b, 6.0f, 0.25f);
@@ -29,8 +31,8 @@ Buffer TyreSqueal(Noise& noise) {
     return b;
 }
 
-Buffer HitThump(Noise& noise) {
-    Buffer b = Silence(0.35f);
+Buffer HitThump(float seconds, Noise& noise) {
+    Buffer b = Silence(seconds);
     Add(b, Partial{140.0f, 45.0f, 1.0f, 12.0f});
     Add(b, NoiseBurst{0.6f, 30.0f, 0.0f, 0.1f, 0.15f}, noise);
     Normalize(b, 0.9f);
@@ -38,8 +40,8 @@ Buffer HitThump(Noise& noise) {
 }
 
 // Inharmonic partials ring like struck sheet metal.
-Buffer HitClank(Noise& noise) {
-    Buffer b = Silence(0.5f);
+Buffer HitClank(float seconds, Noise& noise) {
+    Buffer b = Silence(seconds);
     for (auto [f, a, d] : {std::tuple{320.0f, 0.7f, 9.0f},
                            {857.0f, 0.5f, 12.0f},
                            {1430.0f, 0.35f, 16.0f},
@@ -50,8 +52,8 @@ Buffer HitClank(Noise& noise) {
     return b;
 }
 
-Buffer HitCrunch(Noise& noise) {
-    Buffer b = Silence(0.4f);
+Buffer HitCrunch(float seconds, Noise& noise) {
+    Buffer b = Silence(seconds);
     for (int i = 0; i < 5; ++i)
         Add(b, NoiseBurst{1.0f - 0.15f * i, 25.0f, 0.045f * i, 0.12f, 0.25f + 0.1f * (i % 2)}, noise);
     Add(b, Partial{90.0f, 60.0f, 0.5f, 10.0f});
@@ -59,8 +61,8 @@ Buffer HitCrunch(Noise& noise) {
     return b;
 }
 
-Buffer Coin() {
-    Buffer b = Silence(0.35f);
+Buffer Coin(float seconds, Noise&) {
+    Buffer b = Silence(seconds);
     Add(b, Partial{988.0f, 0.0f, 0.6f, 18.0f, 0.0f, 0.08f});
     Add(b, Partial{1319.0f, 0.0f, 0.6f, 9.0f, 0.07f});
     Add(b, Partial{2638.0f, 0.0f, 0.15f, 14.0f, 0.07f});
@@ -68,8 +70,9 @@ Buffer Coin() {
     return b;
 }
 
-Buffer Arpeggio(std::initializer_list<float> notes, float step, float tail, float decay) {
-    Buffer b = Silence(step * static_cast<float>(notes.size()) + tail);
+// The notes `step` seconds apart, each ringing on to the end.
+Buffer Arpeggio(float seconds, std::initializer_list<float> notes, float step, float decay) {
+    Buffer b = Silence(seconds);
     float t = 0.0f;
     for (float f : notes) {
         Add(b, Partial{f, 0.0f, 0.5f, decay, t});
@@ -81,8 +84,8 @@ Buffer Arpeggio(std::initializer_list<float> notes, float step, float tail, floa
 }
 
 // A struck bell: partials at the ratios of a small chime, the high ones dying first.
-Buffer Chime(float f) {
-    Buffer b = Silence(1.0f);
+Buffer Chime(float seconds, float f) {
+    Buffer b = Silence(seconds);
     for (auto [ratio, a, d] :
          {std::tuple{1.0f, 0.6f, 4.0f}, {2.76f, 0.3f, 6.0f}, {5.4f, 0.15f, 9.0f}, {8.93f, 0.08f, 13.0f}})
         Add(b, Partial{f * ratio, 0.0f, a, d});
@@ -90,8 +93,8 @@ Buffer Chime(float f) {
     return b;
 }
 
-Buffer Click(Noise& noise) {
-    Buffer b = Silence(0.04f);
+Buffer Click(float seconds, Noise& noise) {
+    Buffer b = Silence(seconds);
     Add(b, NoiseBurst{0.5f, 250.0f, 0.0f, 0.01f, 0.9f}, noise);
     Add(b, Partial{2000.0f, 0.0f, 0.6f, 120.0f});
     Normalize(b, 0.6f);
@@ -99,8 +102,8 @@ Buffer Click(Noise& noise) {
 }
 
 // The drawer's clunk, then the bell.
-Buffer CashRegister(Noise& noise) {
-    Buffer b = Silence(0.8f);
+Buffer CashRegister(float seconds, Noise& noise) {
+    Buffer b = Silence(seconds);
     Add(b, NoiseBurst{0.8f, 40.0f, 0.0f, 0.08f, 0.3f}, noise);
     Add(b, NoiseBurst{0.6f, 50.0f, 0.07f, 0.06f, 0.4f}, noise);
     Add(b, Partial{180.0f, 90.0f, 0.5f, 30.0f, 0.0f, 0.1f});
@@ -109,37 +112,69 @@ Buffer CashRegister(Noise& noise) {
     Normalize(b, 0.75f);
     return b;
 }
+struct Recipe {
+    const char* name;
+    float seconds;  // as played
+    bool loops;     // a one-shot's tail fades out; a loop's ends meet
+    std::function<Buffer(float, Noise&)> make;
+};
+
+Buffer Made(const Recipe& recipe, uint32_t seed) {
+    Noise noise(seed);
+    Buffer b = recipe.make(recipe.seconds, noise);
+    if (!recipe.loops) FadeTail(b, 0.01f);
+    return b;
+}
+
+std::vector<Recipe> Recipes() {
+    return {
+        {Sounds::kEngine, 0.4f, true, EngineLoop},
+        {Sounds::kTyreSqueal, 0.5f, true, TyreSqueal},
+        {Sounds::kHitThump, 0.35f, false, HitThump},
+        {Sounds::kHitClank, 0.5f, false, HitClank},
+        {Sounds::kHitCrunch, 0.4f, false, HitCrunch},
+        {Sounds::kCoin, 0.35f, false, Coin},
+        {Sounds::kDiamond, 0.5f, false,
+         [](float s, Noise&) {
+             return Arpeggio(s, {1568.0f, 2093.0f, 2637.0f, 3136.0f}, 0.05f, 10.0f);
+         }},
+        {Sounds::kCombo, 0.53f, false,
+         [](float s, Noise&) {
+             return Arpeggio(s, {523.0f, 659.0f, 784.0f, 1047.0f}, 0.07f, 8.0f);
+         }},
+        {Sounds::kStar1, 1.0f, false, [](float s, Noise&) { return Chime(s, 659.0f); }},
+        {Sounds::kStar2, 1.0f, false, [](float s, Noise&) { return Chime(s, 831.0f); }},
+        {Sounds::kStar3, 1.0f, false, [](float s, Noise&) { return Chime(s, 988.0f); }},
+        {Sounds::kClick, 0.04f, false, Click},
+        {Sounds::kCashRegister, 0.8f, false, CashRegister},
+    };
+}
 }  // namespace
 
 const SoundBank& SoundBank::Get() {
-    static const SoundBank bank = Synthesize();
+    static const SoundBank bank;
     return bank;
 }
 
-SoundBank SoundBank::Synthesize() {
-    Noise noise(0x5eed);
-    SoundBank bank;
-    auto loop = [&bank](const char* name, Buffer b) {
-        bank.clips_[name] = AudioClip::Create(name, std::move(b), kRate);
-    };
-    auto put = [&loop](const char* name, Buffer b) {
-        FadeTail(b, 0.01f);
-        loop(name, std::move(b));
-    };
-    loop(Sounds::kEngine, EngineLoop());
-    loop(Sounds::kTyreSqueal, TyreSqueal(noise));
-    put(Sounds::kHitThump, HitThump(noise));
-    put(Sounds::kHitClank, HitClank(noise));
-    put(Sounds::kHitCrunch, HitCrunch(noise));
-    put(Sounds::kCoin, Coin());
-    put(Sounds::kDiamond, Arpeggio({1568.0f, 2093.0f, 2637.0f, 3136.0f}, 0.05f, 0.3f, 10.0f));
-    put(Sounds::kCombo, Arpeggio({523.0f, 659.0f, 784.0f, 1047.0f}, 0.07f, 0.25f, 8.0f));
-    put(Sounds::kStar1, Chime(659.0f));
-    put(Sounds::kStar2, Chime(831.0f));
-    put(Sounds::kStar3, Chime(988.0f));
-    put(Sounds::kClick, Click(noise));
-    put(Sounds::kCashRegister, CashRegister(noise));
-    return bank;
+// Each clip draws its own noise, so it sounds the same whichever is made first.
+SoundBank::SoundBank() {
+    uint32_t seed = 0x5eed;
+    for (Recipe& recipe : Recipes()) {
+        const int count = static_cast<int>(Silence(recipe.seconds).size());
+        clips_[recipe.name] =
+            AudioClip::Deferred(recipe.name, count, kRate, [recipe, seed] { return Made(recipe, seed); });
+        ++seed;
+    }
+}
+
+SoundBank::~SoundBank() = default;
+
+void SoundBank::RenderAhead() const {
+    std::call_once(aheadStarted_, [this] {
+        ahead_ = std::jthread([clips = clips_] {
+            for (const auto& [name, clip] : clips) clip->samples();
+        });
+    });
 }
 
 AudioClipPtr SoundBank::Clip(const std::string& name) const {

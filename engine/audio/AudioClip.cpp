@@ -4,7 +4,17 @@
 #include <cmath>
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency)
-    : name_(std::move(name)), samples_(std::move(samples)), frequency_(std::max(1, frequency)) {}
+    : name_(std::move(name)),
+      sampleCount_(static_cast<int>(samples.size())),
+      frequency_(std::max(1, frequency)),
+      samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sampleCount, int frequency,
+                     std::function<std::vector<float>()> make)
+    : name_(std::move(name)),
+      sampleCount_(std::max(0, sampleCount)),
+      frequency_(std::max(1, frequency)),
+      make_(std::move(make)) {}
 
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector<float> samples,
                                                    int frequency) {
@@ -18,13 +28,29 @@ std::shared_ptr<const AudioClip> AudioClip::FromInt16(std::string name, const st
     return Create(std::move(name), std::move(f), frequency);
 }
 
+std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, int sampleCount, int frequency,
+                                                     std::function<std::vector<float>()> make) {
+    return std::make_shared<const AudioClip>(std::move(name), sampleCount, frequency, std::move(make));
+}
+
 float AudioClip::length() const {
-    return static_cast<float>(samples_.size()) / static_cast<float>(frequency_);
+    return static_cast<float>(sampleCount_) / static_cast<float>(frequency_);
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    std::call_once(made_, [this] {
+        if (!make_) return;
+        samples_ = make_();
+        samples_.resize(static_cast<size_t>(sampleCount_), 0.0f);
+        make_ = nullptr;
+    });
+    return samples_;
 }
 
 std::vector<int16_t> AudioClip::ToInt16() const {
-    std::vector<int16_t> out(samples_.size());
-    std::transform(samples_.begin(), samples_.end(), out.begin(), [](float s) {
+    const std::vector<float>& samples = this->samples();
+    std::vector<int16_t> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(), [](float s) {
         return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     });
     return out;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -126,6 +130,30 @@ TEST_F(AudioTest, OneShotsPlayBesideTheClipAndEnableStartsPlayOnAwake) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Can not play a disabled audio source"));
 }
 
+TEST_F(AudioTest, ADeferredClipPlaysItsLengthWithoutBeingMadeAndIsMadeOnceFittedToIt) {
+    std::atomic<int> made = 0;
+    auto clip = AudioClip::Deferred("late", 4000, 8000, [&made] {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // readers meet while it is made
+        return std::vector<float>(5000, 0.5f);
+    });
+    EXPECT_EQ(clip->length(), 0.5f);
+    source->clip = clip;
+    source->Play();
+    StepSeconds(0.45f, 0.05f);
+    EXPECT_TRUE(source->isPlaying());
+    StepSeconds(0.05f, 0.05f);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(made, 0) << "the null device needs no samples";
+
+    std::vector<std::jthread> readers;
+    for (int i = 0; i < 4; ++i) readers.emplace_back([&clip] { EXPECT_EQ(clip->samples().size(), 4000u); });
+    readers.clear();
+    EXPECT_EQ(made, 1);
+    auto shorter = AudioClip::Deferred("short", 4, 8000, [] { return std::vector<float>{0.5f, 0.5f}; });
+    EXPECT_EQ(shorter->samples(), (std::vector<float>{0.5f, 0.5f, 0.0f, 0.0f}));
+}
+
 TEST(AudioDevice, OpenAlPlaysOnTheNullDriverAndAHeadlessSystemTouchesNoDevice) {
     LogCapture log;
     Debug::SetConsoleEnabled(false);
@@ -134,12 +162,17 @@ TEST(AudioDevice, OpenAlPlaysOnTheNullDriverAndAHeadlessSystemTouchesNoDevice) {
         World world;
         auto& audio = world.AddSystem(AudioSystem::CreateWithDevice());
         EXPECT_EQ(audio.backend().name().rfind("OpenAL", 0), 0u) << audio.backend().name();
-        world.LoadSceneNow("Device", [](Scene& s) {
+        int made = 0;
+        world.LoadSceneNow("Device", [&made](Scene& s) {
             auto& src = s.Create("Speaker").AddComponent<AudioSource>();
-            src.clip = Tone(0.1f);
+            src.clip = AudioClip::Deferred("tone", 800, 8000, [&made] {
+                ++made;
+                return std::vector<float>(800, 0.25f);
+            });
         });
         auto* src = FindObjectOfType<AudioSource>();
         ASSERT_TRUE(src->isPlaying());
+        EXPECT_EQ(made, 1) << "a device plays the samples themselves";
         for (int i = 0; i < 10; ++i) world.Frame(0.02f);
         EXPECT_FALSE(src->isPlaying());
     }
