@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -177,6 +178,45 @@ std::optional<long long> CountEntries(sqlite3* db) {
     const Scalar count = QueryScalar(db, "SELECT count(*) FROM prefs");
     if (count.rc != SQLITE_OK) return std::nullopt;
     return std::stoll(count.text);
+}
+
+namespace {
+bool SameColumn(sqlite3_stmt* a, sqlite3_stmt* b, int column) {
+    const int type = sqlite3_column_type(a, column);
+    if (type != sqlite3_column_type(b, column)) return false;
+    switch (type) {
+        case SQLITE_NULL:
+            return true;
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(a, column) == sqlite3_column_int64(b, column);
+        case SQLITE_FLOAT: {
+            const double x = sqlite3_column_double(a, column), y = sqlite3_column_double(b, column);
+            return std::memcmp(&x, &y, sizeof x) == 0;
+        }
+        default: {
+            const void* x = sqlite3_column_blob(a, column);
+            const void* y = sqlite3_column_blob(b, column);
+            const int size = sqlite3_column_bytes(a, column);
+            return size == sqlite3_column_bytes(b, column) && (size == 0 || std::memcmp(x, y, size) == 0);
+        }
+    }
+}
+}  // namespace
+
+bool SameEntries(sqlite3* a, sqlite3* b) {
+    constexpr const char* kAll = "SELECT key, kind, value FROM prefs ORDER BY key";
+    Statement first, second;
+    if (first.Prepare(a, kAll) != SQLITE_OK || second.Prepare(b, kAll) != SQLITE_OK) return false;
+    auto x = first.Start();
+    auto y = second.Start();
+    for (;;) {
+        const int rx = x.Step(), ry = y.Step();
+        if (rx != ry) return false;
+        if (rx == SQLITE_DONE) return true;
+        if (rx != SQLITE_ROW) return false;
+        for (int column = 0; column < 3; ++column)
+            if (!SameColumn(x.get(), y.get(), column)) return false;
+    }
 }
 
 bool LoadDatabase(sqlite3* target, const std::string& path) {

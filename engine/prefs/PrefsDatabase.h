@@ -31,6 +31,10 @@ std::string CopyDatabase(sqlite3* source, const std::string& target, const std::
 /// How many settings the database holds; empty when it cannot be read.
 std::optional<long long> CountEntries(sqlite3* db);
 
+/// Both databases hold the same settings, each stored exactly alike (kind, SQLite type, bytes);
+/// false also when either cannot be read to the end.
+bool SameEntries(sqlite3* a, sqlite3* b);
+
 /// Replaces what `target` holds with the settings file at `path` when that is a usable one (read
 /// as a snapshot when it cannot be read otherwise).
 bool LoadDatabase(sqlite3* target, const std::string& path);

@@ -28,6 +28,7 @@ struct PrefsEntry {
     std::variant<int, float, std::string> value;  // alternatives in PrefsKind order
 
     PrefsKind kind() const { return static_cast<PrefsKind>(value.index()); }
+    bool operator==(const PrefsEntry&) const = default;
 };
 
 class PrefsStore {

@@ -159,7 +159,20 @@ void PrefsStore::Impl::WriteBackWhenDue() {
 void PrefsStore::Impl::RefreshCopy() {
     const std::string copy = LastGoodCopyPath(path).string();
     const long long ours = CountEntries(db.get()).value_or(0);
-    const long long before = EntriesIn(copy);
+    long long before = 0;
+    {
+        std::error_code error;
+        const PrefsDatabase last = fs::exists(copy, error) ? OpenPrefsDatabase(copy, true) : PrefsDatabase{};
+        if (last.db && last.problem.empty()) {
+            // A copy that already holds what the file holds (a start, or a Save with nothing
+            // changed since the last one) is left as it is: rewriting it costs two synced writes.
+            if (SameEntries(db.get(), last.db.get())) {
+                saveFailureLogged = false;
+                return;
+            }
+            before = CountEntries(last.db.get()).value_or(0);
+        }
+    }
     // A copy that holds more than the file is kept, never silently replaced by less.
     const std::string previous = ours < before ? FreeAsideName(copy, "older") : "";
     if (const std::string error = CopyDatabase(db.get(), copy, previous); !error.empty()) {

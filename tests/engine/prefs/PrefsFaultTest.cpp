@@ -177,6 +177,7 @@ TEST(PrefsFaultSaveTest, ALastGoodCopyThatCannotBeWrittenStaysAsItWas) {
     store.Save();
     const std::string copyBefore = ReadFile(copy);
     LogCapture log;
+    store.SetInt(kMoney, 150);  // a change the copy does not hold, so each Save must write it
     for (const StorageFault f : {StorageFault::CantOpen, StorageFault::Full}) {
         SCOPED_TRACE(ToString(f));
         ScopedStorageFault fault(f, f == StorageFault::CantOpen ? StorageOp::Open : StorageOp::Write);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
+#include <functional>
 #include <thread>
 
 #include "engine/core/Debug.h"
@@ -203,6 +206,49 @@ TEST_F(PrefsStoreTest, SaveCheckpointsAndRefreshesTheLastGoodCopy) {
     }
     EXPECT_EQ(PrefsStore(file).GetInt("_money_amount_t1"), 1300);
     EXPECT_FALSE(std::filesystem::exists(copy.string() + ".tmp"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// The copy is rewritten (a new file renamed over it) only when it differs from the file.
+TEST_F(PrefsStoreTest, SaveRewritesTheCopyOnlyWhenItHoldsSomethingElse) {
+    const auto copy = PrefsStore::LastGoodCopyPath(file);
+    const auto inode = [&copy] {
+        struct stat info {};
+        return ::stat(copy.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    {
+        PrefsStore store(file);
+        store.SetInt("money", 1250);
+        store.SetFloat("volume", 0.5f);
+        store.Save();
+    }
+    PrefsStore store(file);
+    const auto saved = inode();
+    store.Save();
+    EXPECT_EQ(inode(), saved) << "a new session with nothing changed";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    for (const Change& change : std::initializer_list<Change>{
+             {"a new value", [&] { store.SetInt("money", 1300); }},
+             {"the same number as another kind", [&] { store.SetFloat("money", 1300.0f); }},
+             {"a float one step away", [&] { store.SetFloat("volume", std::nextafter(0.5f, 1.0f)); }},
+             {"an empty string added", [&] { store.SetString("plate", ""); }},
+             {"a change by another store on the file", [&] { PrefsStore(file).SetString("car", "car #2"); }},
+             {"a damaged copy", [&] { WriteFile(copy, "garbage"); }},
+         }) {
+        SCOPED_TRACE(change.what);
+        const auto before = inode();
+        change.make();
+        store.Save();
+        EXPECT_NE(inode(), before);
+        EXPECT_EQ(PrefsStore::OpenReadOnly(copy)->Entries(), store.Entries());
+        const auto refreshed = inode();
+        store.Save();
+        EXPECT_EQ(inode(), refreshed);
+    }
     EXPECT_TRUE(log.lines().empty());
 }
 
