@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/audio/OpenAlLibrary.h"
+#include "engine/platform/LazyLibrary.h"
 #include "engine/util/QuietStderr.h"
 
 namespace {
@@ -101,6 +103,10 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenOpenAlBackend(std::string* error) {
+    if (!OpenAlLibrary().Open()) {
+        if (error) *error = "OpenAL cannot be loaded (" + OpenAlLibrary().error() + ")";
+        return nullptr;
+    }
     // On a machine without sound OpenAL Soft and the ALSA library under it print their own error
     // lines; the game says it in one line of its own. A player who asks for OpenAL's log
     // (ALSOFT_LOGLEVEL) gets all of them.

@@ -1,5 +1,5 @@
-// The libraries that only a window or the web needs are opened when first needed: a headless
-// start-up never loads them, and without them the game still starts, offline and headless.
+// The libraries that only a window, sound or the web need are opened when first needed: a
+// headless start-up never loads them, and without them the game still starts and says why.
 #include <gtest/gtest.h>
 #include <link.h>
 #include <sys/wait.h>
@@ -18,7 +18,8 @@
 #include "support/WorldFixture.h"
 
 namespace {
-constexpr const char* kLateLibraries[] = {"libSDL2-2.0.so.0", "libcurl.so.4"};
+constexpr const char* kLateLibraries[] = {"libSDL2-2.0.so.0", "libcurl.so.4", "libopenal.so.1",
+                                          "libfontconfig.so.1"};
 
 // The late libraries this process has loaded, by the loader's own list.
 std::vector<std::string> LoadedLateLibraries() {
@@ -36,7 +37,7 @@ std::vector<std::string> LoadedLateLibraries() {
 
 class LateLibrariesTest : public WorldFixture {};
 
-TEST_F(LateLibrariesTest, AHeadlessLevelStartsAndPlaysWithoutSdlOrCurl) {
+TEST_F(LateLibrariesTest, AHeadlessLevelStartsAndPlaysWithoutThem) {
     // In a fresh copy of this program, so a window that an earlier test opened here cannot count.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -53,23 +54,29 @@ TEST_F(LateLibrariesTest, AHeadlessLevelStartsAndPlaysWithoutSdlOrCurl) {
         ::testing::ExitedWithCode(0), "");
 }
 
-// The program itself, with every late library replaced by a file the loader refuses.
-class WithoutLateLibrariesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::filesystem::create_directory(dir_ / "lib");
-        for (const char* name : kLateLibraries) WriteFile(dir_ / "lib" / name, "");
-    }
+struct Missing {
+    const char* name;
+    std::vector<const char*> libraries;
+    const char* flags;
+    int exitCode;
+    std::vector<std::pair<const char*, int>> lines;  // a text and how many lines hold it
+};
 
-    int Play(const std::string& flags) {
-        std::string command = "LD_LIBRARY_PATH='" + (dir_ / "lib").string() + "' '" + SIDESLIP_BINARY +
-                              "' --seed 1 --data-dir '" + (dir_ / "data").string() + "' " + flags + " >'" +
-                              Log().string() + "' 2>&1";
+// Runs of the program itself, with some late libraries replaced by files the loader refuses.
+class LateLibraryRun : public ::testing::Test {
+protected:
+    // Each run has its own profile and log, named `run`.
+    int Play(const std::string& run, const std::vector<const char*>& missing, const std::string& flags) {
+        std::filesystem::create_directories(dir_ / run / "lib");
+        for (const char* name : missing) WriteFile(dir_ / run / "lib" / name, "");
+        std::string command = "LD_LIBRARY_PATH='" + (dir_ / run / "lib").string() + "' '" + SIDESLIP_BINARY +
+                              "' --seed 1 --data-dir '" + (dir_ / run / "data").string() + "' " + flags +
+                              " >'" + Log(run).string() + "' 2>&1";
         return WEXITSTATUS(std::system(command.c_str()));
     }
-    std::filesystem::path Log() const { return dir_ / "log.txt"; }
-    int LogCount(const std::string& text) const {
-        const std::string log = ReadFile(Log());
+    std::filesystem::path Log(const std::string& run) const { return dir_ / run / "log.txt"; }
+    int LogCount(const std::string& run, const std::string& text) const {
+        const std::string log = ReadFile(Log(run));
         int count = 0;
         for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
         return count;
@@ -78,16 +85,41 @@ protected:
     TempDir dir_;
 };
 
-TEST_F(WithoutLateLibrariesTest, TheGarageGoesOfflineAndSaysWhyOnce) {
-    // Seven seconds: the online clock asks, fails and asks again after its six-second wait.
-    ASSERT_EQ(Play("--headless --frames 420 --time-host http://127.0.0.1:9"), 0);
-    EXPECT_EQ(LogCount("Cannot load libcurl: "), 1);
-    EXPECT_EQ(LogCount("Failed to get online time"), 2);
+class WithoutLateLibrariesTest : public LateLibraryRun, public ::testing::WithParamInterface<Missing> {};
+
+TEST_P(WithoutLateLibrariesTest, TheGameStillStartsAndSaysWhatIsMissing) {
+    const Missing& m = GetParam();
+    EXPECT_EQ(Play("run", m.libraries, m.flags), m.exitCode) << ReadFile(Log("run"));
+    for (auto [text, count] : m.lines)
+        EXPECT_EQ(LogCount("run", text), count) << text << "\n" << ReadFile(Log("run"));
 }
 
-TEST_F(WithoutLateLibrariesTest, AWindowedStartSaysItCannotOpenAWindow) {
-    EXPECT_EQ(Play("--frames 1"), 3);
-    EXPECT_EQ(LogCount("Cannot open a window: "), 1);
-    EXPECT_EQ(LogCount("libSDL2-2.0.so.0"), 1);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WithoutLateLibrariesTest,
+    ::testing::Values(
+        // Seven seconds: the online clock asks, fails and asks again after its six-second wait.
+        Missing{"NoCurlTheGarageIsOffline",
+                {"libcurl.so.4"},
+                "--headless --frames 420 --time-host http://127.0.0.1:9",
+                0,
+                {{"Cannot load libcurl: ", 1}, {"Failed to get online time", 2}}},
+        Missing{
+            "NoSdlNoWindowAndNoSound",
+            {"libSDL2-2.0.so.0", "libopenal.so.1"},
+            "--frames 1",
+            3,
+            {{"Cannot open a window: ", 1}, {"libSDL2-2.0.so.0", 1}, {"Audio: OpenAL cannot be loaded", 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using WithoutFontconfigTest = LateLibraryRun;
+
+// The UI then takes the packaged DejaVu file, the one fontconfig finds here too.
+TEST_F(WithoutFontconfigTest, TheGarageDrawsItsLabelsTheSame) {
+    const std::string flags = "--headless --frames 2 --screenshot '" + (dir_ / "garage.png").string() + "'";
+    ASSERT_EQ(Play("with", {}, flags), 0) << ReadFile(Log("with"));
+    const std::string with = ReadFile(dir_ / "garage.png");
+    ASSERT_EQ(Play("without", {"libfontconfig.so.1"}, flags), 0) << ReadFile(Log("without"));
+    EXPECT_FALSE(with.empty());
+    EXPECT_TRUE(ReadFile(dir_ / "garage.png") == with);
 }
 }  // namespace
