@@ -40,10 +40,26 @@ void MeshBuilder::Quad(const Vector3& a, const Vector3& b, const Vector3& c, con
 }
 
 void MeshBuilder::Add(const Mesh& mesh, const Matrix4x4& transform) {
-    Mesh both = Mesh::Combine({{&mesh_, Matrix4x4(1.0f)}, {&mesh, transform}});
-    if (both.colors.size() < both.vertices.size()) both.colors.resize(both.vertices.size(), Color::white);
-    if (!both.uv.empty() && both.uv.size() < both.vertices.size()) both.uv.resize(both.vertices.size());
-    mesh_ = std::move(both);
+    // Appended in place: recombining everything gathered so far at every part made a builder
+    // of many parts (a spike field of a hundred tiles) cost the square of its size.
+    const Mesh part = Mesh::Combine({{&mesh, transform}});
+    const size_t before = mesh_.vertices.size(), after = before + part.vertices.size();
+    const int base = static_cast<int>(before);
+    mesh_.vertices.insert(mesh_.vertices.end(), part.vertices.begin(), part.vertices.end());
+    if (!part.normals.empty() || !mesh_.normals.empty()) {
+        mesh_.normals.resize(before, Vec3::up);
+        mesh_.normals.insert(mesh_.normals.end(), part.normals.begin(), part.normals.end());
+        mesh_.normals.resize(after, Vec3::up);
+    }
+    mesh_.colors.resize(before, Color::white);
+    mesh_.colors.insert(mesh_.colors.end(), part.colors.begin(), part.colors.end());
+    mesh_.colors.resize(after, Color::white);
+    if (!part.uv.empty() || !mesh_.uv.empty()) {
+        mesh_.uv.resize(before);
+        mesh_.uv.insert(mesh_.uv.end(), part.uv.begin(), part.uv.end());
+        mesh_.uv.resize(after);
+    }
+    for (int index : part.triangles) mesh_.triangles.push_back(base + index);
 }
 
 Mesh MeshBuilder::Build(std::string name) {
