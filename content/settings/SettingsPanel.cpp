@@ -24,6 +24,9 @@ constexpr Color kCard = Color::Hex(0x111b27);
 constexpr int kSettingsOrder = 20;
 // The lowest render scale the screen takes.
 constexpr float kMinRenderScale = 0.25f;
+// The slider rests on the usual scale, so a profile that keeps it stores and flushes nothing
+// when its scene loads.
+constexpr float kUsualRenderScale = 0.75f;
 
 using Action = void (SettingsManager::*)();
 
@@ -103,6 +106,7 @@ void LeftColumn(UiNode& card, SettingsManager& settings) {
     UiNode scale = Row(column, "Render scale", 3);
     Slider& slider = Bar(scale.Child("Slider").At({0, 0.5f}, {OptionX(0), 0}, {140, 18}, {0, 0.5f}), kBoost,
                          kMinRenderScale, 1.0f);
+    slider.SetValueWithoutNotify(kUsualRenderScale);
     slider.interactable = true;
     slider.GetComponent<Image>()->raycastTarget = true;
     Option(scale, "Apply", 2, s, &SettingsManager::SetPixle);
