@@ -177,7 +177,7 @@ void PhysicsWorld::Impl::Attach(ColliderSlot& c) {
     const ColliderShape desc = collider.shape();
     const Vector3 scale = collider.transform().lossyScale();
     if (!c.built || !c.built->Matches(desc, scale, convexOnly))
-        c.built = BuildShape(desc, scale, convexOnly, collider.name());
+        c.built = BuildShape(desc, scale, convexOnly, collider.name(), meshes);
     c.trigger = trigger;
     c.attached = true;
     polledDirty = true;
@@ -196,7 +196,7 @@ void PhysicsWorld::Impl::Attach(ColliderSlot& c) {
             return;
         }
         // A follower: a kinematic object of its own placed on the body at every step.
-        btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, c.built->shape.get());
+        btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, c.built->shape);
         auto follower = std::make_unique<btRigidBody>(info);
         follower->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                     (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
@@ -212,7 +212,7 @@ void PhysicsWorld::Impl::Attach(ColliderSlot& c) {
         return;
     }
     auto object = std::make_unique<btCollisionObject>();
-    object->setCollisionShape(c.built->shape.get());
+    object->setCollisionShape(c.built->shape);
     object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                               (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     object->setFriction(kFriction);
@@ -241,7 +241,7 @@ void PhysicsWorld::Impl::RebuildBody(BodySlot& b) {
     const Vector3 com = rb.customCenterOfMass_ ? rb.centerOfMass_ : MiddleOf(b.children);
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
     for (ColliderSlot* c : b.children)
-        compound->addChildShape((Pose::Offset(-com) * c->ShapePose(c->local)).bt(), c->built->shape.get());
+        compound->addChildShape((Pose::Offset(-com) * c->ShapePose(c->local)).bt(), c->built->shape);
     b.body->setCollisionShape(compound.get());
     b.compound = std::move(compound);
 

@@ -123,6 +123,7 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     physics_detail::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics_detail::TriangleMeshCache meshes;
 
     std::vector<std::unique_ptr<ColliderSlot>> colliders;
     std::vector<std::unique_ptr<BodySlot>> bodies;

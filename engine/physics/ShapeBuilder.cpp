@@ -52,52 +52,53 @@ bool MeshIsValid(const Mesh& mesh, std::string_view owner) {
     return true;
 }
 
-void BuildMesh(BuiltShape& out, const Mesh& mesh, const Vector3& scale, bool convexOnly) {
-    out.vertices.reserve(mesh.vertices.size() * 3);
+void BuildMesh(BuiltShape& out, const Mesh& mesh, const Vector3& scale, bool convexOnly,
+               TriangleMeshCache& meshes) {
+    std::vector<btScalar> vertices;
+    vertices.reserve(mesh.vertices.size() * 3);
     for (const Vector3& v : mesh.vertices) {
         Vector3 p = v * scale;
-        out.vertices.insert(out.vertices.end(), {p.x, p.y, p.z});
+        vertices.insert(vertices.end(), {p.x, p.y, p.z});
     }
     if (convexOnly) {
-        auto hull =
-            std::make_unique<btConvexHullShape>(out.vertices.data(), static_cast<int>(mesh.vertices.size()),
-                                                static_cast<int>(3 * sizeof(btScalar)));
+        auto hull = std::make_unique<btConvexHullShape>(
+            vertices.data(), static_cast<int>(mesh.vertices.size()), static_cast<int>(3 * sizeof(btScalar)));
         hull->optimizeConvexHull();
         hull->setMargin(kHullMargin);
-        out.shape = std::move(hull);
-        out.vertices.clear();
+        out.own = std::move(hull);
+        out.shape = out.own.get();
         return;
     }
-    out.indices.assign(mesh.triangles.begin(), mesh.triangles.end() - mesh.triangles.size() % 3);
-    out.triangles = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(out.indices.size() / 3), out.indices.data(), static_cast<int>(3 * sizeof(int)),
-        static_cast<int>(mesh.vertices.size()), out.vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
-    out.shape = std::make_unique<btBvhTriangleMeshShape>(out.triangles.get(), true);
+    out.triangles = meshes.Get(
+        std::move(vertices),
+        std::vector<int>(mesh.triangles.begin(), mesh.triangles.end() - mesh.triangles.size() % 3));
+    out.shape = out.triangles->shape.get();
     out.concave = true;
 }
 }  // namespace
 
 std::unique_ptr<BuiltShape> BuildShape(const ColliderShape& desc, const Vector3& scale, bool convexOnly,
-                                       std::string_view owner) {
+                                       std::string_view owner, TriangleMeshCache& meshes) {
     auto out = std::make_unique<BuiltShape>();
     out->desc = desc;
     out->scale = scale;
     out->convexOnly = convexOnly;
     switch (desc.kind) {
         case ColliderShape::Kind::Box:
-            out->shape = Box(desc, scale);
+            out->own = Box(desc, scale);
             break;
         case ColliderShape::Kind::Sphere:
-            out->shape = Sphere(desc, scale);
+            out->own = Sphere(desc, scale);
             break;
         case ColliderShape::Kind::Capsule:
-            out->shape = Capsule(desc, scale);
+            out->own = Capsule(desc, scale);
             break;
         case ColliderShape::Kind::Mesh:
             if (desc.mesh && MeshIsValid(*desc.mesh, owner))
-                BuildMesh(*out, *desc.mesh, scale, convexOnly || desc.convex);
+                BuildMesh(*out, *desc.mesh, scale, convexOnly || desc.convex, meshes);
             return out;
     }
+    out->shape = out->own.get();
     out->offset = desc.center * scale;
     return out;
 }

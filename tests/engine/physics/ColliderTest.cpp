@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -147,6 +148,37 @@ TEST_F(ColliderTest, ReplacedMeshColliderTakesEffect) {
     EXPECT_NEAR(DropDistance({3.0f, 0.0f, 3.0f}), 11.0f, 1e-3f);
     StepSeconds(1.0f);
     EXPECT_NEAR(crate->position().y, -0.5f, 0.02f);
+}
+
+// Floors of the same triangles share their shape; each still answers for its own mesh, scale
+// and place, also after one of them is edited.
+TEST_F(ColliderTest, FloorsOfTheSameTrianglesKeepTheirOwnGeometry) {
+    MeshCollider* floors[3] = {};
+    Load([&](Scene& s) {
+        for (int i = 0; i < 3; ++i) {
+            GameObject& g = s.Create("Floor " + std::to_string(i));
+            g.transform().SetPosition({30.0f * static_cast<float>(i), 0.0f, 0.0f});
+            floors[i] = &g.AddComponent<MeshCollider>();
+            floors[i]->sharedMesh = FloorMesh(5.0f, 2, 1.0f);
+        }
+        floors[2]->transform().SetLocalScale({1.0f, 3.0f, 1.0f});
+    });
+    StepFixed();
+    EXPECT_NEAR(DropDistance({0.0f, 0.0f, 2.0f}), 9.0f, 1e-3f);
+    EXPECT_NEAR(DropDistance({30.0f, 0.0f, 2.0f}), 9.0f, 1e-3f);
+    EXPECT_NEAR(DropDistance({60.0f, 0.0f, 2.0f}), 7.0f, 1e-3f);
+
+    floors[0]->sharedMesh->vertices = FloorMesh(5.0f, 2, 4.0f)->vertices;
+    floors[0]->sharedMesh->MarkModified();
+    StepFixed();
+    EXPECT_NEAR(DropDistance({0.0f, 0.0f, 2.0f}), 6.0f, 1e-3f);
+    EXPECT_NEAR(DropDistance({30.0f, 0.0f, 2.0f}), 9.0f, 1e-3f);
+    EXPECT_NEAR(DropDistance({60.0f, 0.0f, 2.0f}), 7.0f, 1e-3f);
+
+    Destroy(&floors[1]->gameObject());
+    Step();
+    EXPECT_LT(DropDistance({30.0f, 0.0f, 2.0f}), 0.0f);
+    EXPECT_NEAR(DropDistance({0.0f, 0.0f, 2.0f}), 6.0f, 1e-3f);
 }
 
 TEST_F(ColliderTest, ScaleChangeRebuildsTheShape) {
