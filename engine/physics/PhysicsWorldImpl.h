@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -120,7 +121,7 @@ struct PhysicsWorld::Impl {
     physics_detail::PairFilter filter;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    physics_detail::Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     physics_detail::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     physics_detail::TriangleMeshCache meshes;
