@@ -19,21 +19,38 @@ const Color kGo = Color::Hex(0x2f9e57);
 const Vector3 kTriggerAhead{0.0f, 2.0f, TrackTuning::kLeadIn + 4.0f};
 const Vector3 kTriggerSize{2.0f * (TrackTuning::kRoadHalfWidth + TrackTuning::kKerbWidth) + 2.0f, 5.0f, 2.0f};
 
-constexpr float kMargin = 80.0f;
-const Vector2 kWelcomeSize{860, 520};
-const Vector2 kStuntSize{760, 380};
+// The cards sit between the HUD's top row and the speed gauge, clear of the wallets and the pedals
+// at 1280x720, so no label shows cut in half behind them; the dim takes the rest of the screen.
+constexpr float kCardWidth = 700.0f;
+constexpr float kCardRaise = 55.0f;
+constexpr float kMargin = 60.0f;
+const Vector2 kWelcomeSize{kCardWidth, 400};
+const Vector2 kStuntSize{kCardWidth, 300};
+const Color kDim(0.0f, 0.0f, 0.0f, 0.45f);
 
+// A modal panel as the pause panel is: a dimming backdrop over the whole screen that takes the
+// pointer, and the card on it. Returns the card.
 UiNode Panel(UiNode& canvas, const char* name, Vector2 size) {
-    UiNode panel = canvas.Child(name).At({0.5f, 0.5f}, {0, 0}, size);
-    panel.Box(kPanelColor, 28.0f);
+    UiNode panel = canvas.Child(name).Fill();
+    panel.Box(kDim);
     panel.Active(false);
-    return panel;
+    UiNode card = panel.Child("Card").At({0.5f, 0.5f}, {0, kCardRaise}, size);
+    card.Box(kPanelColor, 28.0f);
+    return card;
 }
 
-void Paragraph(UiNode& parent, const char* name, const char* text, float y, float width, float size = 30.0f) {
+GameObject& PanelOf(const UiNode& card) {
+    return *card.object().parentObject();
+}
+
+void Paragraph(UiNode& parent, const char* name, const char* text, float y, float height, float size) {
     parent.Child(name)
-        .At({0.5f, 1.0f}, {0, y}, {width, 120}, {0.5f, 1.0f})
+        .At({0.5f, 1.0f}, {0, y}, {kCardWidth - kMargin, height}, {0.5f, 1.0f})
         .Label(text, size, Color::white, TextAnchor::MiddleCenter);
+}
+
+Button& CardButton(UiNode& parent, const char* name, const char* label, float x, Color color) {
+    return parent.Child(name).At({0.5f, 0.0f}, {x, 30}, {280, 76}, {0.5f, 0.0f}).ButtonWith(label, color, 30);
 }
 }  // namespace
 
@@ -41,31 +58,26 @@ TutorialManager& AddLevelTutorial(Scene& scene, FlowPilot& pilot, GameObject& fi
                                   Money& money, const Vector3& trackStart, const Quaternion& heading) {
     UiNode canvas = MakeCanvas(scene, "Tutorial Canvas", kTutorialCanvasOrder);
 
-    UiNode welcome = Panel(canvas, "Tutorial Panel", kWelcomeSize);
-    const float width = kWelcomeSize.x - kMargin;
-    Paragraph(welcome, "How To",
+    UiNode welcomeCard = Panel(canvas, "Tutorial Panel", kWelcomeSize);
+    Paragraph(welcomeCard, "How To",
               "Hold the pedal, steer into the bends and slide through them: the longer the drift, "
               "the bigger the pay. Pass the gates sideways for stars.",
-              -40, width);
-    UiNode kind = welcome.Child("New Player").Fill();
-    Paragraph(kind, "Welcome", "Welcome to Sideslip! Here is something to start your garage with.", -190,
-              width, 28);
-    Button& gift = kind.Child("Gift")
-                       .At({0.5f, 0.0f}, {-170, 50}, {300, 80}, {0.5f, 0.0f})
-                       .ButtonWith("Collect $500", Color::Hex(0xd4a017), 30);
-    UiNode old = welcome.Child("Returning Player").Fill();
-    Paragraph(old, "Welcome Back", "Welcome back! Beat your best stars on the first track.", -190, width, 28);
-    Button& start = welcome.Child("Start")
-                        .At({0.5f, 0.0f}, {170, 50}, {300, 80}, {0.5f, 0.0f})
-                        .ButtonWith("Let's drive", kGo, 30);
+              -26, 140, 27);
+    UiNode kind = welcomeCard.Child("New Player").Fill();
+    Paragraph(kind, "Welcome", "Welcome to Sideslip!", -176, 36, 26);
+    // The gift's line goes with its button, so a welcome after the gift was paid reads whole.
+    UiNode giftPart = kind.Child("Gift").Fill();
+    Paragraph(giftPart, "Note", "Here is something to start your garage with.", -212, 36, 26);
+    Button& gift = CardButton(giftPart, "Collect", "Collect $500", -155, Color::Hex(0xd4a017));
+    UiNode old = welcomeCard.Child("Returning Player").Fill();
+    Paragraph(old, "Welcome Back", "Welcome back! Beat your best stars on the first track.", -176, 80, 26);
+    Button& start = CardButton(welcomeCard, "Start", "Let's drive", 155, kGo);
 
-    UiNode stunt = Panel(canvas, "Stunt Tutorial Panel", kStuntSize);
-    Paragraph(stunt, "Stunts",
-              "Spin the car in the air over a jump: every turn pays stunt money when you land.", -50,
-              kStuntSize.x - kMargin);
-    Button& gotIt = stunt.Child("Got It")
-                        .At({0.5f, 0.0f}, {0, 50}, {300, 80}, {0.5f, 0.0f})
-                        .ButtonWith("Got it", kGo, 30);
+    UiNode stuntCard = Panel(canvas, "Stunt Tutorial Panel", kStuntSize);
+    Paragraph(stuntCard, "Stunts",
+              "Spin the car in the air over a jump: every turn pays stunt money when you land.", -36, 120,
+              28);
+    Button& gotIt = CardButton(stuntCard, "Got It", "Got it", 0, kGo);
 
     GameObject& zone = scene.Create("Stunt Tutorial Trigger", &firstLevel.transform());
     zone.transform().SetPositionAndRotation(trackStart + heading * kTriggerAhead, heading);
@@ -74,21 +86,17 @@ TutorialManager& AddLevelTutorial(Scene& scene, FlowPilot& pilot, GameObject& fi
     box.size = kTriggerSize;
     TutorialManager& tutorial = zone.AddComponent<TutorialManager>();
     tutorial.Level1_Object = &firstLevel;
-    tutorial.TutorialPanel = &welcome.object();
+    tutorial.TutorialPanel = &PanelOf(welcomeCard);
     tutorial.KindPlayer = &kind.object();
+    tutorial.KindnessGift = &giftPart.object();
     tutorial.OldPlayer = &old.object();
-    tutorial.StuntTutorialPanel = &stunt.object();
+    tutorial.StuntTutorialPanel = &PanelOf(stuntCard);
     tutorial.activeCar = &car;
     tutorial.money = &money;
 
     Ref<TutorialManager> t(&tutorial);
-    Ref<GameObject> giftObject(&gift.gameObject()), welcomeObject(&welcome.object()),
-        stuntObject(&stunt.object());
-    // One gift per visit: the button goes once pressed.
-    gift.onClick.AddListener([t, giftObject] {
-        t->GiveKindnessMoney();
-        giftObject->SetActive(false);
-    });
+    Ref<GameObject> welcomeObject(&PanelOf(welcomeCard)), stuntObject(&PanelOf(stuntCard));
+    gift.onClick.AddListener([t] { t->GiveKindnessMoney(); });
     start.onClick.AddListener([t, welcomeObject] {
         welcomeObject->SetActive(false);
         t->EndTutorial();

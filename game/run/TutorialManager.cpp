@@ -1,5 +1,6 @@
 #include "game/run/TutorialManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -30,6 +31,7 @@ void TutorialManager::ShowTutorial() {
     if (!Level1_Object || !Level1_Object->activeInHierarchy()) return;
     Show(KindPlayer, !returning);
     Show(OldPlayer, returning);
+    Show(KindnessGift, Prefs::GetInt(kindnessMoneyKey, 0) == 0);
     Show(TutorialPanel, true);
     Time::timeScale = 0.0f;
     BlockStunts(true);
@@ -50,7 +52,15 @@ void TutorialManager::EndTutorial() {
 }
 
 void TutorialManager::GiveKindnessMoney() {
-    if (money) money->IncMoney(kKindnessMoney);
+    Show(KindnessGift, false);
+    if (Prefs::GetInt(kindnessMoneyKey, 0) != 0) {
+        Debug::Log("The welcome gift was paid already");
+        return;
+    }
+    if (!money) return;
+    // Stored before the pay: a stop between the two may lose the gift but never pays it twice.
+    Prefs::SetInt(kindnessMoneyKey, 1);
+    money->IncMoney(kKindnessMoney);
 }
 
 bool TutorialManager::PanelShown() const {

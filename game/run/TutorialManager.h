@@ -18,6 +18,8 @@ public:
     Ref<GameObject> TutorialPanel;
     /// The new player's part of the panel (with the gift button).
     Ref<GameObject> KindPlayer;
+    /// The gift's part of the new player's panel (with its button), shown until the gift is paid.
+    Ref<GameObject> KindnessGift;
     Ref<GameObject> OldPlayer;
     Ref<GameObject> StuntTutorialPanel;
     /// Its `noStunt` blocks stunt earnings while a panel is up.
@@ -27,6 +29,8 @@ public:
     Ref<GameObject> MainmenuTutorialPanel;
     /// Stored int: 0 or missing = new player.
     std::string playerNewKey = "is_player_new_t2";
+    /// Stored int: 1 once the gift is paid, which happens once per profile.
+    std::string kindnessMoneyKey = "kindness_money_given_t2";
     bool MainMenu = false;
     Ref<Money> money;
     /// The stunt panel was shown in this scene visit.
@@ -34,7 +38,8 @@ public:
 
     /// Unfreezes the game and marks the tutorial done; the buttons hide their own panels.
     void EndTutorial();
-    /// The new player's gift: 500 money per press.
+    /// The new player's gift: 500 money, once per profile (a player who quits before closing
+    /// the tutorial meets the welcome again, without the gift); the gift's part goes once paid.
     void GiveKindnessMoney();
     /// A tutorial panel is up (and holds the game).
     bool PanelShown() const;

@@ -91,6 +91,18 @@ protected:
         }
     }
 
+    /// Nothing behind `card` shows cut in half by its edge, at every window size.
+    void ExpectNothingCut(const std::string& state, const char* card) {
+        GameObject* plate = GameObject::Find(card);
+        ASSERT_NE(plate, nullptr) << card;
+        for (WindowSize size : kSizes) {
+            UseWindow(size);
+            for (const std::string& problem : LayoutCheck(scene()).LabelsCutBy(*plate))
+                ADD_FAILURE() << state << " at " << size.width << "x" << size.height << ": " << problem;
+        }
+        UseWindow(kSizes[0]);
+    }
+
     /// The first level driven by the autopilot to the finish; the result panels are then left to
     /// the test.
     void WinTheFirstLevel(float secondsIn = 0.0f, const std::function<void()>& midRun = {}) {
@@ -192,7 +204,7 @@ TEST_F(LayoutTest, GameOverPanel) {
     Prefs::SetInt("is_player_new_t2", 1);
     ASSERT_TRUE(world.LoadSceneNow("Levels 1"));
     StepSeconds(0.5f);
-    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Start"));
+    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Card/Start"));
     GameManager* run = FindObjectOfType<GameManager>();
     ASSERT_NE(run, nullptr);
     for (int i = 0; i < 60 * 60 && !run->isGameOver; ++i) Step();
@@ -226,6 +238,26 @@ TEST_F(LayoutTest, TestDriveHud) {
     ASSERT_TRUE(world.LoadSceneNow(kTestDriveScene));
     StepSeconds(1.0f);
     ExpectClean("testdrive");
+}
+
+// A new player's first level: the welcome with the gift over the frozen start, then the stunt
+// panel at its trigger. Each dims the run behind it, takes the pointer and cuts no HUD label.
+TEST_F(LayoutTest, TheFirstLevelsTutorialPanels) {
+    ASSERT_TRUE(world.LoadSceneNow("Levels 1"));
+    StepSeconds(0.5f);
+    ExpectClean("tutorial-level");
+    ExpectModal("tutorial-level", "Tutorial Panel");
+    ExpectNothingCut("tutorial-level", "Tutorial Canvas/Tutorial Panel/Card");
+    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Card/New Player/Gift/Collect"));
+    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Card/Start"));
+
+    Input::state().KeyDown(KeyCode::UpArrow);
+    for (int frame = 0; frame < 60 * 20 && !GameObject::Find("Tutorial Canvas/Stunt Tutorial Panel"); ++frame)
+        Step();
+    Input::state().KeyUp(KeyCode::UpArrow);
+    ExpectClean("tutorial-stunt");
+    ExpectModal("tutorial-stunt", "Stunt Tutorial Panel");
+    ExpectNothingCut("tutorial-stunt", "Tutorial Canvas/Stunt Tutorial Panel/Card");
 }
 
 TEST_F(LayoutTest, WelcomeForANewPlayer) {

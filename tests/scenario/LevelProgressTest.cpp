@@ -90,7 +90,7 @@ protected:
     // The car drives into the finish gate (the first level's welcome panel closed first).
     ::testing::AssertionResult Win() {
         StepSeconds(0.3f);
-        if (GameObject* start = GameObject::Find("Tutorial Canvas/Tutorial Panel/Start"))
+        if (GameObject* start = GameObject::Find("Tutorial Canvas/Tutorial Panel/Card/Start"))
             if (auto pressed = pointer.Press(*start->GetComponent<Button>()); !pressed) return pressed;
         GameManager* gm = nullptr;
         for (GameManager* g : FindObjectsOfType<GameManager>())

@@ -57,12 +57,13 @@ protected:
         Tap(KeyCode::Escape);
         EXPECT_NE(static_cast<bool>(Pointer(world).Press("HUD/Pause Button")), buttonCovered);
     }
-    // Two seconds in which neither game time nor the car may move, and no pause panel opens.
-    void ExpectHeld(const char* what) {
+    // Two seconds in which neither game time nor the car may move, and no pause panel opens; a
+    // modal panel (the tutorials) covers the pause button.
+    void ExpectHeld(const char* what, bool pauseCovered = false) {
         SCOPED_TRACE(what);
         const double gameTime = Time::time;
         const Vector3 at = car->carRB->position();
-        TryToPause();
+        TryToPause(pauseCovered);
         StepSeconds(2.0f);
         EXPECT_FALSE(run->PauseUI->activeSelf());
         EXPECT_EQ(Time::time, gameTime);
@@ -105,8 +106,8 @@ TEST_F(RunHoldScenarioTest, PausingOverEveryPanelDoesNothingAndTheRunNeverMovesB
     Pointer pointer(world);
     // The first level's welcome, then the count.
     ASSERT_TRUE(StepUntil([] { return GameObject::Find("Tutorial Canvas/Tutorial Panel") != nullptr; }));
-    ExpectHeld("the welcome");
-    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Start"));
+    ExpectHeld("the welcome", true);
+    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Card/Start"));
     ASSERT_TRUE(StepUntil([this] { return Count() != nullptr; }));
     ExpectHeld("the count");
 
@@ -116,8 +117,8 @@ TEST_F(RunHoldScenarioTest, PausingOverEveryPanelDoesNothingAndTheRunNeverMovesB
     for (int frame = 0; frame < 600 && !GameObject::Find("Tutorial Canvas/Stunt Tutorial Panel"); ++frame)
         Step();
     Input::state().KeyUp(KeyCode::UpArrow);
-    ExpectHeld("the stunt tutorial");
-    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Stunt Tutorial Panel/Got It"));
+    ExpectHeld("the stunt tutorial", true);
+    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Stunt Tutorial Panel/Card/Got It"));
     EXPECT_EQ(Time::timeScale, 1.0f);
 
     // Standing still ends the run; the game-over panel keeps its buttons.

@@ -136,6 +136,22 @@ bool LayoutCheck::Reachable(const LayoutElement& control) const {
     return hit && IsUnder(&hit->gameObject(), control.object);
 }
 
+std::vector<std::string> LayoutCheck::LabelsCutBy(const GameObject& card) const {
+    const Rect plate = RectOf(card);
+    std::vector<std::string> out;
+    for (Graphic* graphic : UiDrawOrder(scene_)) {
+        if (&graphic->gameObject() == &card) break;
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        if (!text || text->text.empty() || text->color.a < 0.05f || IsUnder(&text->gameObject(), &card))
+            continue;
+        const Rect ink = TextExtent(*text, RectOf(text->gameObject()));
+        if (Overlap(ink, plate) > 0.0f && !Covers(plate, ink))
+            out.push_back("label cut by " + PathOf(card) + ": " + PathOf(text->gameObject()) + " \"" +
+                          text->text + "\"");
+    }
+    return out;
+}
+
 std::vector<std::string> LayoutCheck::Problems() const {
     std::vector<std::string> out;
     const Rect screen{0.0f, 0.0f, Canvas::screenSize.x, Canvas::screenSize.y};

@@ -36,6 +36,9 @@ public:
     const std::vector<TextBox>& texts() const { return texts_; }
     /// Whether the pointer reaches the control at its centre (nothing on top takes it first).
     bool Reachable(const LayoutElement& control) const;
+    /// Labels drawn before `card` that its edge cuts across, dimmed ones too: a modal card over a
+    /// dimmed screen reads as cutting them in half. One line per label.
+    std::vector<std::string> LabelsCutBy(const GameObject& card) const;
 
 private:
     Scene& scene_;

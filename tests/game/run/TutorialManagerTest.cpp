@@ -33,6 +33,7 @@ protected:
             level1->SetActive(firstLevelPlayed);
             panel = &Hidden(s, "Tutorial Panel");
             kind = &Hidden(s, "New Player");
+            gift = &s.Create("Gift", &kind->transform());
             old = &Hidden(s, "Returning Player");
             stunt = &Hidden(s, "Stunt Panel");
             // The car front only carries the flag here; it never wakes.
@@ -42,6 +43,7 @@ protected:
             tutorial->Level1_Object = level1;
             tutorial->TutorialPanel = panel;
             tutorial->KindPlayer = kind;
+            tutorial->KindnessGift = gift;
             tutorial->OldPlayer = old;
             tutorial->StuntTutorialPanel = stunt;
             tutorial->activeCar = car;
@@ -64,7 +66,8 @@ protected:
         });
     }
 
-    GameObject *level1 = nullptr, *panel = nullptr, *kind = nullptr, *old = nullptr, *stunt = nullptr;
+    GameObject *level1 = nullptr, *panel = nullptr, *kind = nullptr, *gift = nullptr, *old = nullptr,
+               *stunt = nullptr;
     GameObject* unlockUi = nullptr;
     ActiveCar* car = nullptr;
     Money* money = nullptr;
@@ -134,12 +137,26 @@ TEST_F(TutorialManagerTest, TheStuntPanelShowsOnceAVisitWhenThePlayerEntersTheTr
     EXPECT_TRUE(stunt->activeSelf()) << "a new visit shows it again";
 }
 
-TEST_F(TutorialManagerTest, EveryPressOfTheGiftPaysFiveHundred) {
+// Paid and stored at once: a player who leaves before closing the tutorial meets the welcome
+// again, but not the gift.
+TEST_F(TutorialManagerTest, TheGiftPaysFiveHundredOncePerProfile) {
     BuildLevel(true);
-    Step();
+    StepSeconds(0.25f);
+    ASSERT_TRUE(gift->activeInHierarchy());
     tutorial->GiveKindnessMoney();
+    EXPECT_EQ(money->money_amount(), 500);
+    EXPECT_EQ(Prefs::GetInt("kindness_money_given_t2", 0), 1);
+    EXPECT_FALSE(gift->activeSelf());
     tutorial->GiveKindnessMoney();
-    EXPECT_EQ(money->money_amount(), 1000);
+    EXPECT_EQ(money->money_amount(), 500);
+
+    Time::timeScale = 1.0f;  // as the loading routine leaves it
+    BuildLevel(true);
+    StepSeconds(0.25f);
+    EXPECT_TRUE(kind->activeSelf()) << "still a new player";
+    EXPECT_FALSE(gift->activeSelf());
+    tutorial->GiveKindnessMoney();
+    EXPECT_EQ(money->money_amount(), 500);
 }
 
 TEST_F(TutorialManagerTest, TheMenuHidesPartOfItselfFromANewPlayerUntilTheTutorialIsDone) {
