@@ -22,6 +22,7 @@
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/StartupClock.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/gl/GlyphCache.h"
 #include "engine/util/Random.h"
 #include "game/run/GameManager.h"
 
@@ -29,6 +30,7 @@ namespace {
 int RunGame(const Options& o) {
     std::filesystem::path dataDir = AppSettings::Get("data_dir");
     Prefs::Open(dataDir / Prefs::kFileName);
+    GlyphCache::directory = GlyphCache::DefaultDirectory();
     Random::InitState(static_cast<int>(o.seed.value_or(static_cast<unsigned>(std::time(nullptr)))));
     RegisterContent();
     // A window plays sound: its clips are made meanwhile, off the main thread.

@@ -14,6 +14,8 @@ constexpr float kBakeEm = 42.0f;
 constexpr int kPadding = 6;
 constexpr unsigned char kEdge = 128;
 constexpr float kDistanceScale = 128.0f / kPadding;
+// What the cached fields depend on besides the font file.
+constexpr std::string_view kBakeSettings = "sdf em 42 padding 6 edge 128 scale 128/6";
 }  // namespace
 
 struct Font::Info {
@@ -58,10 +60,11 @@ Font::Font(const std::string& path) : info_(std::make_unique<Info>()) {
     ascent_ = static_cast<float>(ascent) * scale_;
     descent_ = static_cast<float>(descent) * scale_;
     lineGap_ = static_cast<float>(gap) * scale_;
-    atlas_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+    cache_ = std::make_unique<GlyphCache>(file_, kBakeSettings);
 }
 
 Font::~Font() {
+    if (cache_) cache_->Save();
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
@@ -88,31 +91,39 @@ const Font::Glyph& Font::Get(uint32_t codepoint) {
     int advance, bearing;
     stbtt_GetCodepointHMetrics(&info_->font, cp, &advance, &bearing);
     g.advance = static_cast<float>(advance) * scale_;
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetCodepointSDF(&info_->font, scale_, cp, kPadding, kEdge, kDistanceScale, &w,
-                                               &h, &xoff, &yoff);
+    const GlyphBitmap* field = Field(cp);
     int ax = 0, ay = 0;
-    if (sdf && Place(w, h, ax, ay)) {
-        for (int row = 0; row < h; ++row)
-            std::copy_n(sdf + static_cast<size_t>(row) * static_cast<size_t>(w), w,
-                        atlas_.begin() + static_cast<long>((ay + row) * kAtlasSize + ax));
+    if (field && Place(field->width, field->height, ax, ay)) {
+        const int w = field->width, h = field->height;
         // The bitmap runs top-down from the pen offset; quads are y up.
-        g.x0 = static_cast<float>(xoff);
-        g.x1 = static_cast<float>(xoff + w);
-        g.y1 = static_cast<float>(-yoff);
-        g.y0 = static_cast<float>(-(yoff + h));
+        g.x0 = static_cast<float>(field->xoff);
+        g.x1 = static_cast<float>(field->xoff + w);
+        g.y1 = static_cast<float>(-field->yoff);
+        g.y0 = static_cast<float>(-(field->yoff + h));
         g.u0 = static_cast<float>(ax) / kAtlasSize;
         g.u1 = static_cast<float>(ax + w) / kAtlasSize;
         g.v0 = static_cast<float>(ay + h) / kAtlasSize;
         g.v1 = static_cast<float>(ay) / kAtlasSize;
         g.visible = true;
-        dirty_ = true;
-    } else if (sdf && !fullWarned_) {
+        pending_.push_back({ax, ay, field});
+    } else if (field && !fullWarned_) {
         Debug::LogWarning("The glyph atlas is full; some characters will not show");
         fullWarned_ = true;
     }
-    if (sdf) stbtt_FreeSDF(sdf, nullptr);
     return glyphs_.emplace(codepoint, g).first->second;
+}
+
+const GlyphBitmap* Font::Field(int codepoint) {
+    const auto key = static_cast<uint32_t>(codepoint);
+    if (const GlyphBitmap* cached = cache_->Find(key)) return cached;
+    GlyphBitmap field;
+    unsigned char* sdf =
+        stbtt_GetCodepointSDF(&info_->font, scale_, codepoint, kPadding, kEdge, kDistanceScale, &field.width,
+                              &field.height, &field.xoff, &field.yoff);
+    if (!sdf) return nullptr;  // a blank: nothing to draw
+    field.pixels.assign(sdf, sdf + static_cast<size_t>(field.width) * static_cast<size_t>(field.height));
+    stbtt_FreeSDF(sdf, nullptr);
+    return &cache_->Add(key, std::move(field));
 }
 
 float Font::Kern(uint32_t a, uint32_t b) const {
@@ -219,6 +230,7 @@ std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect
 }
 
 GLuint Font::texture() {
+    if (!texture_ || !pending_.empty()) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!texture_) {
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
@@ -226,13 +238,17 @@ GLuint Font::texture() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    if (dirty_ && ok_) {
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // Cleared once: the gaps between glyphs must read as far outside every edge.
+        const std::vector<uint8_t> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     atlas_.data());
-        dirty_ = false;
+                     clear.data());
+    }
+    if (!pending_.empty()) {
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        for (const Pending& p : pending_)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.field->width, p.field->height, GL_RED,
+                            GL_UNSIGNED_BYTE, p.field->pixels.data());
+        pending_.clear();
     }
     return texture_;
 }

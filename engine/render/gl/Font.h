@@ -1,6 +1,7 @@
 #pragma once
 /// A TrueType font as signed-distance glyphs in one GL atlas, added as text first needs them,
-/// so one atlas serves every size crisply. Layout works in canvas units, y up.
+/// so one atlas serves every size crisply. The fields come from the disk cache when an earlier
+/// run built them (GlyphCache). Layout works in canvas units, y up; it needs no GL context.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GlyphCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -35,7 +37,7 @@ public:
     Rect Extent(std::string_view text, float size, const Rect& rect, TextAnchor anchor);
     /// Width of one line of text at `size`.
     float Measure(std::string_view line, float size);
-    /// The atlas, with every glyph added so far uploaded.
+    /// The atlas, with every glyph added so far uploaded. Needs the GL context.
     GLuint texture();
 
 private:
@@ -54,6 +56,7 @@ private:
                      TextAnchor anchor) const;
     static float LineX(float width, const Rect& rect, TextAnchor anchor);
     const Glyph& Get(uint32_t codepoint);
+    const GlyphBitmap* Field(int codepoint);
     float Kern(uint32_t a, uint32_t b) const;
     bool Place(int w, int h, int& x, int& y);
 
@@ -64,9 +67,14 @@ private:
     float scale_ = 1.0f;
     float ascent_ = 0.0f, descent_ = 0.0f, lineGap_ = 0.0f;
     std::unordered_map<uint32_t, Glyph> glyphs_;
-    std::vector<uint8_t> atlas_;
+    std::unique_ptr<GlyphCache> cache_;
+    // Placed glyphs not yet in the texture; the atlas has no copy in memory.
+    struct Pending {
+        int x, y;
+        const GlyphBitmap* field;
+    };
+    std::vector<Pending> pending_;
     int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
-    bool dirty_ = true;
     bool fullWarned_ = false;
     GLuint texture_ = 0;
 };
