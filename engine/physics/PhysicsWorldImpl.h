@@ -107,6 +107,16 @@ struct BodySlot {
     }
 };
 
+/// Bullet's default pools hold 4096 contact manifolds and as many collision algorithms, megabytes
+/// written through when the world is made; a scene keeps a few dozen of each, and Bullet takes
+/// memory of its own past a full pool.
+inline btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 /// Keeps apart the pairs that the groups allow but that must not meet: parts of one body.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
@@ -119,7 +129,7 @@ struct PhysicsWorld::Impl {
     using ColliderSlot = physics_detail::ColliderSlot;
 
     physics_detail::PairFilter filter;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{physics_detail::PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     physics_detail::Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
