@@ -56,11 +56,19 @@ public:
     /// the reach otherwise.
     float Distance(float x, float z) const {
         float best = std::numeric_limits<float>::max();
+        // Points clearly farther than the best so far are passed over on their squared distance;
+        // the margin keeps every point that hypot could still find nearer, so the land stays
+        // exactly as hypot alone would make it.
+        float bound = std::numeric_limits<float>::infinity();
         const int bx = Index(x - lo_.x), bz = Index(z - lo_.z);
         for (int j = std::max(bz - 1, 0); j <= std::min(bz + 1, rows_ - 1); ++j)
             for (int i = std::max(bx - 1, 0); i <= std::min(bx + 1, columns_ - 1); ++i)
-                for (const Vector3& p : buckets_[static_cast<size_t>(j * columns_ + i)])
-                    best = std::min(best, std::hypot(p.x - x, p.z - z));
+                for (const Vector3& p : buckets_[static_cast<size_t>(j * columns_ + i)]) {
+                    const float dx = p.x - x, dz = p.z - z;
+                    if (dx * dx + dz * dz > bound) continue;
+                    best = std::min(best, std::hypot(dx, dz));
+                    bound = best * best * 1.00001f;
+                }
         return best;
     }
 
