@@ -12,6 +12,7 @@
 #include "PrefsCommand.h"
 #include "Report.h"
 #include "Systems.h"
+#include "WindowLibraries.h"
 #include "content/Content.h"
 #include "content/audio/SoundBank.h"
 #include "content/autopilot/FlowPilot.h"
@@ -90,5 +91,6 @@ int main(int argc, char** argv) {
         case Options::PrefsCommand::None:
             break;
     }
+    std::jthread preload = options.headless ? std::jthread() : PreloadWindowLibraries();
     return RunGame(options);
 }

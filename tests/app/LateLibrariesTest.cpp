@@ -59,7 +59,11 @@ struct Missing {
     std::vector<const char*> libraries;
     const char* flags;
     int exitCode;
-    std::vector<std::pair<const char*, int>> lines;  // a text and how many lines hold it
+    struct Line {
+        const char* text;
+        int least, most;  // how many lines hold it
+    };
+    std::vector<Line> lines;
 };
 
 // Runs of the program itself, with some late libraries replaced by files the loader refuses.
@@ -90,25 +94,30 @@ class WithoutLateLibrariesTest : public LateLibraryRun, public ::testing::WithPa
 TEST_P(WithoutLateLibrariesTest, TheGameStillStartsAndSaysWhatIsMissing) {
     const Missing& m = GetParam();
     EXPECT_EQ(Play("run", m.libraries, m.flags), m.exitCode) << ReadFile(Log("run"));
-    for (auto [text, count] : m.lines)
-        EXPECT_EQ(LogCount("run", text), count) << text << "\n" << ReadFile(Log("run"));
+    for (const Missing::Line& line : m.lines) {
+        const int count = LogCount("run", line.text);
+        EXPECT_TRUE(count >= line.least && count <= line.most) << line.text << ": " << count << "\n"
+                                                               << ReadFile(Log("run"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WithoutLateLibrariesTest,
     ::testing::Values(
-        // Seven seconds: the online clock asks, fails and asks again after its six-second wait.
+        // The online clock asks, fails and asks again after its six-second waits. Its answers come
+        // from another thread, so how many game seconds the first one takes varies.
         Missing{"NoCurlTheGarageIsOffline",
                 {"libcurl.so.4"},
-                "--headless --frames 420 --time-host http://127.0.0.1:9",
+                "--headless --frames 1500 --time-host http://127.0.0.1:9",
                 0,
-                {{"Cannot load libcurl: ", 1}, {"Failed to get online time", 2}}},
-        Missing{
-            "NoSdlNoWindowAndNoSound",
-            {"libSDL2-2.0.so.0", "libopenal.so.1"},
-            "--frames 1",
-            3,
-            {{"Cannot open a window: ", 1}, {"libSDL2-2.0.so.0", 1}, {"Audio: OpenAL cannot be loaded", 1}}}),
+                {{"Cannot load libcurl: ", 1, 1}, {"Failed to get online time", 2, 5}}},
+        Missing{"NoSdlNoWindowAndNoSound",
+                {"libSDL2-2.0.so.0", "libopenal.so.1"},
+                "--frames 1",
+                3,
+                {{"Cannot open a window: ", 1, 1},
+                 {"libSDL2-2.0.so.0", 1, 1},
+                 {"Audio: OpenAL cannot be loaded", 1, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using WithoutFontconfigTest = LateLibraryRun;
