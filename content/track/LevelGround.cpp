@@ -11,6 +11,7 @@
 #include "content/track/TrackCentreLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -129,7 +130,11 @@ void LevelGround::Update() {
     // In world axes, as the road points are.
     GameObject& ground = gameObject().scene().Create("Terrain");
     ground.layer = kGroundLayer;
-    ground.AddComponent<MeshFilter>().mesh = std::make_shared<Mesh>(land.Build("Terrain"));
+    auto mesh = std::make_shared<Mesh>(land.Build("Terrain"));
+    ground.AddComponent<MeshFilter>().mesh = mesh;
+    // Solid, so a car that leaves the road (off the start backwards, over a wall) lands on the
+    // grass instead of falling through it under the world.
+    ground.AddComponent<MeshCollider>().sharedMesh = std::move(mesh);
     MeshRenderer& renderer = ground.AddComponent<MeshRenderer>();
     renderer.material = TrackArt::Surface();
     // Far too big for the shadow map to be of use either way; the road and shoulders under the

@@ -2,6 +2,7 @@
 // The land around a level's track: once the generator has laid the pieces, a low-poly terrain
 // is built under and around them, flat a little below the road near the track and rising into
 // hills with the distance from it, so the track runs through a landscape instead of floating.
+// The land is solid ground that the car can drive on.
 #include "engine/core/Behaviour.h"
 
 class LevelGround : public Behaviour {
