@@ -1,5 +1,6 @@
 #include "content/audio/SoundBank.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "content/audio/Synth.h"
@@ -160,7 +161,7 @@ const SoundBank& SoundBank::Get() {
 SoundBank::SoundBank() {
     uint32_t seed = 0x5eed;
     for (Recipe& recipe : Recipes()) {
-        const int count = static_cast<int>(Silence(recipe.seconds).size());
+        const int count = std::max(0, SampleCount(recipe.seconds));
         clips_[recipe.name] =
             AudioClip::Deferred(recipe.name, count, kRate, [recipe, seed] { return Made(recipe, seed); });
         ++seed;

@@ -8,15 +8,11 @@ namespace synth {
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
 
-int ToSamples(float seconds) {
-    return static_cast<int>(std::lround(seconds * kRate));
-}
-
 // The sample range [first, last) a sound placed at `start` for `duration` covers.
 std::pair<int, int> Span(const Buffer& b, float start, float duration) {
     int size = static_cast<int>(b.size());
-    int first = std::clamp(ToSamples(start), 0, size);
-    int last = duration > 0.0f ? std::clamp(first + ToSamples(duration), first, size) : size;
+    int first = std::clamp(SampleCount(start), 0, size);
+    int last = duration > 0.0f ? std::clamp(first + SampleCount(duration), first, size) : size;
     return {first, last};
 }
 
@@ -38,8 +34,12 @@ private:
 };
 }  // namespace
 
+int SampleCount(float seconds) {
+    return static_cast<int>(std::lround(seconds * kRate));
+}
+
 Buffer Silence(float seconds) {
-    return Buffer(static_cast<size_t>(std::max(0, ToSamples(seconds))), 0.0f);
+    return Buffer(static_cast<size_t>(std::max(0, SampleCount(seconds))), 0.0f);
 }
 
 void Add(Buffer& b, const Partial& p) {
@@ -86,7 +86,7 @@ void Modulate(Buffer& b, float frequency, float depth) {
 }
 
 void FadeTail(Buffer& b, float seconds) {
-    size_t n = std::min(b.size(), static_cast<size_t>(std::max(1, ToSamples(seconds))));
+    size_t n = std::min(b.size(), static_cast<size_t>(std::max(1, SampleCount(seconds))));
     for (size_t i = 0; i < n; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
 }
 
@@ -98,7 +98,7 @@ void Normalize(Buffer& b, float peak) {
 }
 
 void CloseLoop(Buffer& b, float crossfade) {
-    size_t fade = static_cast<size_t>(std::max(1, ToSamples(crossfade)));
+    size_t fade = static_cast<size_t>(std::max(1, SampleCount(crossfade)));
     if (b.size() <= 2 * fade) return;
     size_t loop = b.size() - fade;
     for (size_t i = 0; i < fade; ++i) {

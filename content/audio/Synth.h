@@ -9,6 +9,8 @@ namespace synth {
 constexpr int kRate = 44100;
 using Buffer = std::vector<float>;
 
+/// Samples in `seconds` (rounded), as many as Silence(seconds) holds.
+int SampleCount(float seconds);
 Buffer Silence(float seconds);
 
 struct Partial {
