@@ -1,5 +1,6 @@
 #include "content/cars/CarParts.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 #include <string_view>
@@ -39,22 +40,44 @@ GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
     return nullptr;
 }
 
-// Height of the body's top surface over (x, z): a vertical ray down through its triangles.
-std::optional<float> TopOf(const Mesh& body, float x, float z) {
-    std::optional<float> top;
-    const auto& v = body.vertices;
-    for (size_t t = 0; t + 2 < body.triangles.size(); t += 3) {
-        const Vector3 &a = v[body.triangles[t]], &b = v[body.triangles[t + 1]], &c = v[body.triangles[t + 2]];
-        const float d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
-        if (std::abs(d) < 1e-6f) continue;
-        const float u = ((b.z - c.z) * (x - c.x) + (c.x - b.x) * (z - c.z)) / d;
-        const float w = ((c.z - a.z) * (x - c.x) + (a.x - c.x) * (z - c.z)) / d;
-        if (u < 0.0f || w < 0.0f || u + w > 1.0f) continue;
-        const float y = u * a.y + w * b.y + (1.0f - u - w) * c.y;
-        if (!top || y > *top) top = y;
+// The body's top surface along the line x = const: heights over z by a vertical ray down
+// through the triangles that reach that x (the others cannot be hit, so a ribbon's dozens of
+// rays leave them out once instead of each).
+class TopLine {
+public:
+    TopLine(const Mesh& body, float x) : body_(body), x_(x) {
+        constexpr float kMargin = 1e-3f;
+        const auto& v = body.vertices;
+        for (size_t t = 0; t + 2 < body.triangles.size(); t += 3) {
+            const float a = v[body.triangles[t]].x, b = v[body.triangles[t + 1]].x,
+                        c = v[body.triangles[t + 2]].x;
+            if (std::min({a, b, c}) - kMargin <= x && x <= std::max({a, b, c}) + kMargin) reach_.push_back(t);
+        }
     }
-    return top;
-}
+
+    std::optional<float> At(float z) const {
+        std::optional<float> top;
+        const auto& v = body_.vertices;
+        const float x = x_;
+        for (const size_t t : reach_) {
+            const Vector3 &a = v[body_.triangles[t]], &b = v[body_.triangles[t + 1]],
+                          &c = v[body_.triangles[t + 2]];
+            const float d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
+            if (std::abs(d) < 1e-6f) continue;
+            const float u = ((b.z - c.z) * (x - c.x) + (c.x - b.x) * (z - c.z)) / d;
+            const float w = ((c.z - a.z) * (x - c.x) + (a.x - c.x) * (z - c.z)) / d;
+            if (u < 0.0f || w < 0.0f || u + w > 1.0f) continue;
+            const float y = u * a.y + w * b.y + (1.0f - u - w) * c.y;
+            if (!top || y > *top) top = y;
+        }
+        return top;
+    }
+
+private:
+    const Mesh& body_;
+    float x_;
+    std::vector<size_t> reach_;
+};
 
 // A thin ribbon laid on the body's top along z, between `x0` and `x1`, where `keep` accepts the
 // surface height.
@@ -62,10 +85,11 @@ template <class Keep>
 Mesh Ribbon(const Mesh& body, float halfLength, float x0, float x1, Keep keep) {
     Mesh m;
     constexpr int kSteps = 48;
+    const TopLine left(body, x0), right(body, x1);
     std::optional<float> last;
     for (int i = 0; i <= kSteps; ++i) {
         const float z = -halfLength + 2.0f * halfLength * static_cast<float>(i) / kSteps;
-        const std::optional<float> a = TopOf(body, x0, z), b = TopOf(body, x1, z);
+        const std::optional<float> a = left.At(z), b = right.At(z);
         const bool on = a && b && keep(std::max(*a, *b));
         if (!on) {
             last.reset();

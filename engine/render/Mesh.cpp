@@ -35,12 +35,20 @@ const Bounds& Mesh::bounds() const {
 Mesh Mesh::Combine(const std::vector<CombineInstance>& parts) {
     Mesh out;
     bool anyNormals = false, anyColors = false, anyUv = false;
+    size_t vertices = 0, indices = 0;
     for (const CombineInstance& p : parts) {
         if (!p.mesh) continue;
         anyNormals |= !p.mesh->normals.empty();
         anyColors |= !p.mesh->colors.empty();
         anyUv |= !p.mesh->uv.empty();
+        vertices += p.mesh->vertices.size();
+        indices += p.mesh->triangles.size() / 3 * 3;
     }
+    out.vertices.reserve(vertices);
+    if (anyNormals) out.normals.reserve(vertices);
+    if (anyColors) out.colors.reserve(vertices);
+    if (anyUv) out.uv.reserve(vertices);
+    out.triangles.reserve(indices);
     for (const CombineInstance& p : parts) {
         if (!p.mesh) continue;
         const Mesh& m = *p.mesh;

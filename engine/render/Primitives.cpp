@@ -5,22 +5,33 @@
 namespace {
 // Adds a flat polygon (a fan over its corners) whose front faces `outward`.
 void AddFace(Mesh& m, std::initializer_list<Vector3> corners, const Vector3& outward, const Color& color) {
-    std::vector<Vector3> p(corners);
-    Vector3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
-    if (glm::dot(n, outward) < 0.0f) std::reverse(p.begin() + 1, p.end());
+    const Vector3* p = corners.begin();
+    const int count = static_cast<int>(corners.size());
+    // Corners that turn the other way are taken in reverse, the first kept first.
+    const bool reverse = glm::dot(glm::cross(p[1] - p[0], p[2] - p[0]), outward) < 0.0f;
     Vector3 normal = Vec3::Normalized(outward);
     int base = static_cast<int>(m.vertices.size());
-    for (const Vector3& v : p) {
+    for (int k = 0; k < count; ++k) {
+        const Vector3& v = p[reverse && k > 0 ? count - k : k];
         m.vertices.push_back(v);
         m.normals.push_back(normal);
         m.colors.push_back(color);
         m.uv.push_back({v.x, v.z});
     }
-    for (int i = 1; i + 1 < static_cast<int>(p.size()); ++i) {
+    for (int i = 1; i + 1 < count; ++i) {
         m.triangles.push_back(base);
         m.triangles.push_back(base + i);
         m.triangles.push_back(base + i + 1);
     }
+}
+
+// Room for what a primitive adds, so its arrays grow once.
+void Reserve(Mesh& m, size_t vertices, size_t triangles) {
+    m.vertices.reserve(vertices);
+    m.normals.reserve(vertices);
+    m.colors.reserve(vertices);
+    m.uv.reserve(vertices);
+    m.triangles.reserve(3 * triangles);
 }
 
 Vector3 OnCircle(float radius, float y, int i, int segments) {
@@ -33,6 +44,7 @@ namespace Primitives {
 Mesh Box(const Vector3& size, const Color& color) {
     Mesh m;
     m.name = "Box";
+    Reserve(m, 24, 12);
     Vector3 h = size * 0.5f;
     const Vector3 axes[3] = {Vec3::right, Vec3::up, Vec3::forward};
     for (int a = 0; a < 3; ++a) {
@@ -50,6 +62,7 @@ Mesh Plane(float width, float depth, int cells, const Color& color) {
     Mesh m;
     m.name = "Plane";
     cells = std::max(cells, 1);
+    Reserve(m, 4 * static_cast<size_t>(cells * cells), 2 * static_cast<size_t>(cells * cells));
     float cw = width / static_cast<float>(cells), cd = depth / static_cast<float>(cells);
     for (int i = 0; i < cells; ++i)
         for (int j = 0; j < cells; ++j) {
@@ -65,6 +78,7 @@ Mesh Cylinder(float radius, float height, int segments, const Color& color) {
     Mesh m;
     m.name = "Cylinder";
     segments = std::max(segments, 3);
+    Reserve(m, 10 * static_cast<size_t>(segments), 4 * static_cast<size_t>(segments));
     float h = height * 0.5f;
     for (int i = 0; i < segments; ++i) {
         Vector3 b0 = OnCircle(radius, -h, i, segments), b1 = OnCircle(radius, -h, i + 1, segments);
@@ -82,6 +96,7 @@ Mesh Sphere(float radius, int segments, int rings, const Color& color) {
     m.name = "Sphere";
     segments = std::max(segments, 3);
     rings = std::max(rings, 2);
+    Reserve(m, 4 * static_cast<size_t>(segments * rings), 2 * static_cast<size_t>(segments * rings));
     auto at = [&](int ring, int seg) {
         float polar = Mathf::PI * static_cast<float>(ring) / static_cast<float>(rings);
         return OnCircle(radius * std::sin(polar), radius * std::cos(polar), seg, segments);
