@@ -39,8 +39,9 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!p || p->activeInHierarchy_);
     bool changed = now != activeInHierarchy_;
     activeInHierarchy_ = now;
-    if (changed)
-        if (World* w = World::current(); w && scene_->isLoaded()) w->ActivationChanged(*this, now);
+    // Each child already agrees with this object's state; only a change reaches them.
+    if (!changed) return;
+    if (World* w = World::current(); w && scene_->isLoaded()) w->ActivationChanged(*this, now);
     for (int i = 0; i < childCount(); ++i) GetChild(i)->RefreshActiveInHierarchy();
 }
 
