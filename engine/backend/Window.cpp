@@ -37,7 +37,9 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The scene draws into a target of its own with its own depth; the window only receives the
+    // composite and the UI, so a depth buffer there would be a full-screen buffer never read.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     std::shared_ptr<Window> w(new Window());
     w->offscreen_ = options.offscreen;

@@ -51,8 +51,12 @@ ShaderProgram::ShaderProgram(std::string name, std::string_view vertexSource, st
             program_ = 0;
         }
     }
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
+    // Detached, the stages' own compiled code can be freed: the program keeps what it linked.
+    for (GLuint stage : {vs, fs}) {
+        if (!stage) continue;
+        if (program_) glDetachShader(program_, stage);
+        glDeleteShader(stage);
+    }
 }
 
 ShaderProgram::~ShaderProgram() {
