@@ -1,15 +1,19 @@
 #include "WindowLibraries.h"
 
 #include "engine/audio/OpenAlLibrary.h"
+#include "engine/backend/GlDriverWarmup.h"
 #include "engine/backend/SdlLibrary.h"
 #include "engine/platform/LazyLibrary.h"
 #include "engine/render/gl/FontconfigLibrary.h"
 
 std::jthread PreloadWindowLibraries() {
-    // In the order the main thread asks for them: the audio device, the window, the UI's font.
+    // In the order the main thread asks for them: the audio device, the window, the UI's font,
+    // then the GL driver that opening the window loads.
+    GlDriverWarmup::Expect();
     return std::jthread([] {
         OpenAlLibrary().Open();
         SdlLibrary().Open();
         FontconfigLibrary().Open();
+        GlDriverWarmup::Load();
     });
 }

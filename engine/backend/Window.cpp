@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/backend/GlDriverWarmup.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -43,6 +44,8 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
 
     std::shared_ptr<Window> w(new Window());
     w->offscreen_ = options.offscreen;
+    // Creating the window loads the GL driver: never at the same time as the warm-up does.
+    GlDriverWarmup::Wait();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -61,6 +64,7 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail(why);
     }
+    GlDriverWarmup::Release();
     if (!options.offscreen && SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         Debug::Log("No vsync here; the loop paces the frames itself");
     SDL_DisplayMode mode;
