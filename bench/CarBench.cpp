@@ -2,31 +2,23 @@
 // test drive with a scripted driver.
 #include <benchmark/benchmark.h>
 
+#include "app/Systems.h"
 #include "content/Layers.h"
 #include "content/cars/CarModel.h"
 #include "content/scenes/TestDriveScene.h"
 #include "content/tuning/CarsTuning.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
 
 namespace {
-void InstallSystems(World& world) {
-    world.AddSystem(std::make_unique<InputSystem>());
-    world.AddSystem(std::make_unique<PhysicsWorld>());
-    world.AddSystem(AudioSystem::CreateHeadless());
-}
-
 // One fixed step per frame of a scene holding the ground and one driven car. With the car's
 // component switched off the same step measures the physics world alone.
 void RunCarStep(benchmark::State& state, bool carEnabled) {
@@ -34,7 +26,7 @@ void RunCarStep(benchmark::State& state, bool carEnabled) {
     Prefs::UseMemory();
     RegisterLayers();
     World world;
-    InstallSystems(world);
+    InstallSystems(world, {.uiInput = false, .adverts = false, .net = false, .notifications = false});
     CarSystem* car = nullptr;
     world.LoadSceneNow("Car Bench", [&](Scene& s) {
         GameObject& ground = s.Create("Ground");
@@ -92,7 +84,7 @@ void BM_TestDrive60s(benchmark::State& state) {
         state.PauseTiming();
         Input::state().Reset();
         auto world = std::make_unique<World>();
-        InstallSystems(*world);
+        InstallSystems(*world, {.uiInput = false, .adverts = false, .net = false, .notifications = false});
         world->LoadSceneNow(kTestDriveTouchScene);
         auto& driver = world->activeScene().Create("Driver").AddComponent<ScriptedDriver>();
         driver.front = FindObjectOfType<ActiveCar>();

@@ -8,18 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "app/Systems.h"
 #include "content/Content.h"
 #include "content/levels/LevelTable.h"
 #include "content/scenes/GarageScene.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiInputSystem.h"
 #include "game/menus/ScenceManager.h"
 
 namespace {
@@ -30,10 +27,7 @@ public:
     SceneFlow() {
         Debug::SetConsoleEnabled(false);
         Prefs::UseMemory();
-        world_.AddSystem(std::make_unique<InputSystem>());
-        world_.AddSystem(std::make_unique<UiInputSystem>());
-        world_.AddSystem(AudioSystem::CreateHeadless());
-        world_.AddSystem(std::make_unique<PhysicsWorld>());
+        InstallSystems(world_, {.adverts = false, .net = false, .notifications = false});
         RegisterContent();
         world_.LoadSceneNow(kGarageScene);
         world_.Frame(kFrame);

@@ -5,27 +5,21 @@
 #include <functional>
 #include <memory>
 
+#include "app/Systems.h"
 #include "content/Content.h"
-#include "content/ads/PromoCards.h"
 #include "content/autopilot/FlowPilot.h"
 #include "content/autopilot/RewardPilot.h"
 #include "content/scenes/GarageScene.h"
 #include "content/scenes/TestDriveScene.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/ads/AdSystem.h"
-#include "engine/platform/ads/PromoCardPresenter.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiInputSystem.h"
 #include "engine/util/Random.h"
 #include "game/run/GameManager.h"
 #include "support/LayoutCheck.h"
@@ -54,12 +48,7 @@ protected:
         AppSettings::Set("ad_rewarded_unit", "local-rewarded");
         SceneManager::ClearRegistry();
         RegisterContent();
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<UiInputSystem>());
-        world.AddSystem(AudioSystem::CreateHeadless());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
-        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()))
-            .SetPresenter(std::make_unique<PromoCardPresenter>());
+        InstallSystems(world, {.net = false, .notifications = false});
         shots.Attach(world);
         // Frames here are stepped, not timed: a frame-rate reading would show no real rate.
         if (shots.enabled()) Prefs::SetInt("_show_fps_save", 1);

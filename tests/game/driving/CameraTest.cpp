@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/Systems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -21,8 +20,7 @@ namespace {
 class CameraTest : public WorldFixture {
 protected:
     CameraTest() {
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
+        InstallSystems(world, {.uiInput = false, .adverts = false, .net = false, .notifications = false});
     }
 
     template <class T>

@@ -2,16 +2,14 @@
 
 #include <cmath>
 
+#include "app/Systems.h"
 #include "content/Layers.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 
 TestCarsRig::TestCarsRig() {
     RegisterLayers();
-    world.AddSystem(std::make_unique<InputSystem>());
-    world.AddSystem(std::make_unique<PhysicsWorld>());
+    InstallSystems(world, {.uiInput = false, .adverts = false, .net = false, .notifications = false});
 }
 
 TestCarsRig::~TestCarsRig() {
