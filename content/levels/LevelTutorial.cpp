@@ -70,7 +70,7 @@ TutorialManager& AddLevelTutorial(Scene& scene, FlowPilot& pilot, GameObject& fi
     Paragraph(giftPart, "Note", "Here is something to start your garage with.", -212, 36, 26);
     Button& gift = CardButton(giftPart, "Collect", "Collect $500", -155, Color::Hex(0xd4a017));
     UiNode old = welcomeCard.Child("Returning Player").Fill();
-    Paragraph(old, "Welcome Back", "Welcome back! Beat your best stars on the first track.", -176, 80, 26);
+    Paragraph(old, "Welcome Back", "Welcome back! Go for all three stars this time.", -176, 36, 26);
     Button& start = CardButton(welcomeCard, "Start", "Let's drive", 155, kGo);
 
     UiNode stuntCard = Panel(canvas, "Stunt Tutorial Panel", kStuntSize);
