@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/World.h"
 
@@ -38,6 +39,40 @@ std::vector<GameObject*> Scene::AllObjects() const {
 const std::vector<Component*>& Scene::ComponentsOfType(int typeId) const {
     static const std::vector<Component*> none;
     return typeId >= 0 && typeId < typeCount() ? byType_[typeId] : none;
+}
+
+void Scene::SortInHierarchyOrder(std::vector<Component*>& components) const {
+    if (components.size() < 2) return;
+    std::unordered_map<const Transform*, int> rootIndex;
+    for (size_t i = 0; i < roots_.size(); ++i) rootIndex.emplace(roots_[i], static_cast<int>(i));
+    // Each component's place: its object's sibling index at every level from the root down,
+    // then a mark that puts an object's own components before its children, then its index on
+    // the object.
+    std::vector<std::pair<std::vector<int>, Component*>> keyed;
+    keyed.reserve(components.size());
+    for (Component* c : components) {
+        std::vector<int> key;
+        const GameObject& g = c->gameObject();
+        for (const Transform* t = &g.transform(); t; t = t->parent()) {
+            if (const Transform* up = t->parent()) {
+                int index = 0;
+                while (index < up->childCount() && up->GetChild(index) != t) ++index;
+                key.push_back(index);
+            } else {
+                const auto found = rootIndex.find(t);
+                key.push_back(found == rootIndex.end() ? static_cast<int>(roots_.size()) : found->second);
+            }
+        }
+        std::reverse(key.begin(), key.end());
+        key.push_back(-1);
+        const auto& own = g.components();
+        key.push_back(static_cast<int>(
+            std::find_if(own.begin(), own.end(), [c](const auto& p) { return p.get() == c; }) - own.begin()));
+        keyed.emplace_back(std::move(key), c);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
 }
 
 void Scene::Index(Component& c) {

@@ -29,6 +29,9 @@ public:
     const std::vector<Component*>& ComponentsOfType(int typeId) const;
     /// Class ids that have components here (some lists may have emptied since).
     int typeCount() const { return static_cast<int>(byType_.size()); }
+    /// Puts components of this scene in hierarchy order (depth first), and those of one object
+    /// in their order on it.
+    void SortInHierarchyOrder(std::vector<Component*>& components) const;
 
 private:
     friend class World;

@@ -214,9 +214,18 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     World* w = World::current();
     if (!w) return out;
-    for (GameObject* g : w->activeScene().AllObjects()) {
-        if (!includeInactive && !g->activeInHierarchy()) continue;
-        for (auto* t : g->GetComponents<T>()) out.push_back(t);
+    // The scene's index by class finds them; only they are put in hierarchy order, not the
+    // whole scene walked.
+    const Scene& scene = w->activeScene();
+    std::vector<Component*> found;
+    for (int id = 0; id < scene.typeCount(); ++id) {
+        const std::vector<Component*>& list = scene.ComponentsOfType(id);
+        if (list.empty() || !ComponentCast<T>::Matches(id, list.front())) continue;
+        for (Component* c : list)
+            if (includeInactive || c->gameObject().activeInHierarchy()) found.push_back(c);
     }
+    scene.SortInHierarchyOrder(found);
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(ComponentCast<T>::From(c));
     return out;
 }

@@ -19,10 +19,18 @@ void Collect(GameObject& g, std::vector<Graphic*>& out) {
 }  // namespace
 
 std::vector<Graphic*> UiDrawOrder(Scene& scene) {
+    // The first canvas of each active object, in hierarchy order, from the scene's index.
+    std::vector<Component*> found;
+    for (int id = 0; id < scene.typeCount(); ++id) {
+        const std::vector<Component*>& list = scene.ComponentsOfType(id);
+        if (list.empty() || !ComponentCast<Canvas>::Matches(id, list.front())) continue;
+        for (Component* c : list)
+            if (c->gameObject().activeInHierarchy() && c->gameObject().GetComponent<Canvas>() == c)
+                found.push_back(c);
+    }
+    scene.SortInHierarchyOrder(found);
     std::vector<Canvas*> canvases;
-    for (GameObject* g : scene.AllObjects())
-        if (g->activeInHierarchy())
-            if (auto* c = g->GetComponent<Canvas>()) canvases.push_back(c);
+    for (Component* c : found) canvases.push_back(ComponentCast<Canvas>::From(c));
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<Graphic*> out;

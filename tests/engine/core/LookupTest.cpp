@@ -69,6 +69,35 @@ TEST_F(LookupTest, FindObjectOfTypeTakesTheFirstInHierarchyOrderWhateverTheClass
     EXPECT_EQ(FindObjectOfType<Part>(true)->id, "hidden wheel");
 }
 
+TEST_F(LookupTest, FindObjectsOfTypeListsInHierarchyOrderWhateverTheOrderOfMaking) {
+    Load([&](Scene& s) {
+        GameObject& b = s.Create("b");
+        AddPart(s.Create("b child", &b.transform()), true, "b/child");
+        AddPart(b, false, "b 1");
+        AddPart(b, true, "b 2");
+        GameObject& a = s.Create("a");
+        a.transform().SetSiblingIndex(0);
+        GameObject& deep = s.Create("deep", &s.Create("a second", &a.transform()).transform());
+        AddPart(deep, true, "a/second/deep");
+        GameObject& first = s.Create("a first", &a.transform());
+        first.transform().SetSiblingIndex(0);
+        AddPart(first, false, "a/first");
+        AddPart(a, true, "a");
+        AddPart(s.Create("c"), false, "c").gameObject().SetActive(false);
+        // Moved under another parent after its part was added.
+        GameObject& moved = s.Create("moved");
+        AddPart(moved, true, "b/moved");
+        moved.transform().SetParent(&b.transform());
+    });
+    std::vector<std::string> ids;
+    for (const Part* p : FindObjectsOfType<Part>(true)) ids.push_back(p->id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"a", "a/first", "a/second/deep", "b 1", "b 2", "b/child",
+                                             "b/moved", "c"}));
+    ids.clear();
+    for (const Wheel* w : FindObjectsOfType<Wheel>()) ids.push_back(w->id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"a", "a/second/deep", "b 2", "b/child", "b/moved"}));
+}
+
 TEST_F(LookupTest, GetComponentReachesABaseThatIsNotTheFirst) {
     Lamp* lamp = nullptr;
     Load([&](Scene& s) { lamp = &s.Create("lamp").AddComponent<Lamp>(); });
