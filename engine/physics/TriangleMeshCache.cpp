@@ -30,6 +30,8 @@ std::shared_ptr<TriangleMesh> TriangleMeshCache::Get(std::vector<btScalar> verti
     mesh->shape = std::make_unique<btBvhTriangleMeshShape>(mesh->triangles.get(), true);
     if (entries_.size() >= sweepAt_) DropExpired();
     entries_.emplace(key, mesh);
+    kept_.push_back(mesh);
+    if (kept_.size() > kKept) kept_.pop_front();
     return mesh;
 }
 

@@ -2,7 +2,10 @@
 // Private to engine/physics: triangle meshes that static colliders share. A track lays the same
 // few pieces again and again; Bullet reads a mesh shape in place and keeps no state of a query
 // in it, so every collider of the same triangles at the same scale uses one shape and one tree.
+// The last few shapes made stay even when no collider holds them, so that the next level, which
+// lays the same pieces after the old scene is gone, finds them built.
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +30,10 @@ public:
 private:
     void DropExpired();
 
+    static constexpr std::size_t kKept = 64;
+
     std::unordered_multimap<std::size_t, std::weak_ptr<TriangleMesh>> entries_;
+    std::deque<std::shared_ptr<TriangleMesh>> kept_;
     std::size_t sweepAt_ = 64;
 };
 
