@@ -9,7 +9,7 @@
 namespace {
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-    "PRAGMA wal_autocheckpoint=250; PRAGMA journal_size_limit=1048576;"
+    "PRAGMA wal_autocheckpoint=64; PRAGMA journal_size_limit=262144;"
     "CREATE TABLE IF NOT EXISTS scheduled(id INTEGER PRIMARY KEY, fire_time INTEGER NOT NULL,"
     " channel TEXT NOT NULL, title TEXT NOT NULL, text TEXT NOT NULL, small_icon TEXT NOT NULL,"
     " large_icon TEXT NOT NULL)";
@@ -47,7 +47,7 @@ bool NotificationStore::Impl::Open(const std::string& path) {
     sqlite3_busy_timeout(raw, 5000);
     // The log is left for the next session to go on writing: a log that starts afresh has its
     // header synced to disk at the first write, a wait at every start. It is folded into the file
-    // once it holds 250 pages, about every twenty starts.
+    // once it holds 64 pages (a start adds four), short enough to be read quickly at an open.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
            put_.Prepare(raw,
