@@ -41,17 +41,19 @@ GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
 }
 
 // The body's top surface along the line x = const: heights over z by a vertical ray down
-// through the triangles that reach that x (the others cannot be hit, so a ribbon's dozens of
-// rays leave them out once instead of each).
+// through the triangles that reach that x and z (the others cannot be hit, so a ribbon's dozens
+// of rays leave them out once instead of each, and those beyond their z with a comparison).
 class TopLine {
 public:
     TopLine(const Mesh& body, float x) : body_(body), x_(x) {
         constexpr float kMargin = 1e-3f;
         const auto& v = body.vertices;
         for (size_t t = 0; t + 2 < body.triangles.size(); t += 3) {
-            const float a = v[body.triangles[t]].x, b = v[body.triangles[t + 1]].x,
-                        c = v[body.triangles[t + 2]].x;
-            if (std::min({a, b, c}) - kMargin <= x && x <= std::max({a, b, c}) + kMargin) reach_.push_back(t);
+            const Vector3 &a = v[body.triangles[t]], &b = v[body.triangles[t + 1]],
+                          &c = v[body.triangles[t + 2]];
+            if (std::min({a.x, b.x, c.x}) - kMargin <= x && x <= std::max({a.x, b.x, c.x}) + kMargin)
+                reach_.push_back(
+                    {t, std::min({a.z, b.z, c.z}) - kMargin, std::max({a.z, b.z, c.z}) + kMargin});
         }
     }
 
@@ -59,7 +61,9 @@ public:
         std::optional<float> top;
         const auto& v = body_.vertices;
         const float x = x_;
-        for (const size_t t : reach_) {
+        for (const Reach& r : reach_) {
+            if (z < r.nearZ || z > r.farZ) continue;
+            const size_t t = r.triangle;
             const Vector3 &a = v[body_.triangles[t]], &b = v[body_.triangles[t + 1]],
                           &c = v[body_.triangles[t + 2]];
             const float d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
@@ -74,9 +78,13 @@ public:
     }
 
 private:
+    struct Reach {
+        size_t triangle;
+        float nearZ, farZ;
+    };
     const Mesh& body_;
     float x_;
-    std::vector<size_t> reach_;
+    std::vector<Reach> reach_;
 };
 
 // A thin ribbon laid on the body's top along z, between `x0` and `x1`, where `keep` accepts the
