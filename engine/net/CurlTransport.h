@@ -1,6 +1,7 @@
 #pragma once
-/// Web requests on libcurl: one background thread drives every transfer through a multi handle,
-/// so cancelling at destruction is immediate, whatever the time-outs.
+/// Web requests on libcurl: one background thread, started by the first request, loads the library
+/// and drives every transfer through a multi handle, so cancelling at destruction is immediate,
+/// whatever the time-outs. Without libcurl every request fails as a connection error.
 #include <memory>
 
 #include "engine/net/NetSettings.h"
