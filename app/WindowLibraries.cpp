@@ -5,6 +5,7 @@
 #include "engine/backend/SdlLibrary.h"
 #include "engine/platform/LazyLibrary.h"
 #include "engine/render/gl/FontconfigLibrary.h"
+#include "engine/render/gl/StbLibrary.h"
 
 std::jthread PreloadWindowLibraries() {
     // In the order the main thread asks for them: the audio device, the window, the UI's font,
@@ -14,6 +15,7 @@ std::jthread PreloadWindowLibraries() {
         OpenAlLibrary().Open();
         SdlLibrary().Open();
         FontconfigLibrary().Open();
+        StbLibrary().Open();
         GlDriverWarmup::Load();
     });
 }

@@ -69,11 +69,12 @@ struct Missing {
 // Runs of the program itself, with some late libraries replaced by files the loader refuses.
 class LateLibraryRun : public ::testing::Test {
 protected:
-    // Each run has its own profile and log, named `run`.
+    // Each run has its own folder, named `run`, for its profile, its log and the files it writes.
     int Play(const std::string& run, const std::vector<const char*>& missing, const std::string& flags) {
         std::filesystem::create_directories(dir_ / run / "lib");
         for (const char* name : missing) WriteFile(dir_ / run / "lib" / name, "");
-        std::string command = "LD_LIBRARY_PATH='" + (dir_ / run / "lib").string() + "' '" + SIDESLIP_BINARY +
+        std::string command = "cd '" + (dir_ / run).string() + "' && LD_LIBRARY_PATH='" +
+                              (dir_ / run / "lib").string() + "' '" + SIDESLIP_BINARY +
                               "' --seed 1 --data-dir '" + (dir_ / run / "data").string() + "' " + flags +
                               " >'" + Log(run).string() + "' 2>&1";
         return WEXITSTATUS(std::system(command.c_str()));
@@ -117,7 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                 3,
                 {{"Cannot open a window: ", 1, 1},
                  {"libSDL2-2.0.so.0", 1, 1},
-                 {"Audio: OpenAL cannot be loaded", 1, 1}}}),
+                 {"Audio: OpenAL cannot be loaded", 1, 1}}},
+        // Both faces of the UI's font, then the picture.
+        Missing{"NoStbNoTextsAndNoPicture",
+                {"libstb.so.0"},
+                "--headless --frames 1 --screenshot garage.png",
+                4,
+                {{"Cannot load the font", 2, 2}, {"Cannot write the screenshot", 1, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using WithoutFontconfigTest = LateLibraryRun;
