@@ -1,6 +1,6 @@
 #pragma once
-// A windowed run's libraries (OpenAL, SDL, fontconfig, stb, the GL driver), opened on a thread of
-// their own while the profile opens and the first scene is built, instead of on the main thread at
+// A windowed run's libraries (OpenAL, SDL, epoxy, fontconfig, stb, the GL driver), opened on a
+// thread of their own while the profile opens and the first scene is built, instead of on the main thread at
 // their first call.
 #include <thread>
 

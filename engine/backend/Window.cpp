@@ -6,7 +6,9 @@
 
 #include "engine/backend/GlDriverWarmup.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/LazyLibrary.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/gl/EpoxyLibrary.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -27,6 +29,8 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     // Without a display SDL tries every driver and prints its own noise; say it once instead.
     if (!options.offscreen && !HasDisplay())
         return fail("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+    // Every GL call goes through libepoxy: without it a context would be of no use.
+    if (!EpoxyLibrary().Open()) return fail("no OpenGL: " + EpoxyLibrary().error());
     if (options.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else

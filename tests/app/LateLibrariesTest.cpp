@@ -119,6 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Cannot open a window: ", 1, 1},
                  {"libSDL2-2.0.so.0", 1, 1},
                  {"Audio: OpenAL cannot be loaded", 1, 1}}},
+        Missing{"NoEpoxyNoWindow",
+                {"libepoxy.so.0"},
+                "--frames 1",
+                3,
+                {{"Cannot open a window: no OpenGL: ", 1, 1}}},
         // Both faces of the UI's font, then the picture.
         Missing{"NoStbNoTextsAndNoPicture",
                 {"libstb.so.0"},

@@ -1,0 +1,37 @@
+# Run at build time whenever a renderer source changes: writes OUTPUT with one
+# SIDESLIP_EPOXY_GL(name) line per GL function that SOURCES call (a `;`-list of files), as far as
+# libepoxy's header HEADER declares it. engine/render/gl/EpoxyLibrary.cpp defines those entry
+# points, so a new GL call needs nothing by hand. The file is rewritten only when the list changes.
+file(STRINGS ${HEADER} declarations REGEX "\\(EPOXY_CALLSPEC \\*epoxy_gl[A-Za-z0-9_]+\\)")
+set(known "")
+foreach(line IN LISTS declarations)
+  string(REGEX MATCH "\\*epoxy_(gl[A-Za-z0-9_]+)\\)" _ "${line}")
+  list(APPEND known ${CMAKE_MATCH_1})
+endforeach()
+
+set(used "")
+foreach(source IN LISTS SOURCES)
+  file(READ ${source} text)
+  string(REGEX MATCHALL "gl[A-Z][A-Za-z0-9_]*[ \t\r\n]*\\(" calls "${text}")
+  foreach(call IN LISTS calls)
+    string(REGEX MATCH "^gl[A-Za-z0-9_]+" name "${call}")
+    list(FIND known ${name} at)
+    if(at GREATER -1)
+      list(APPEND used ${name})
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES used)
+list(SORT used)
+
+set(content "// Written by cmake/WriteGlEntryPoints.cmake from the renderer's sources.\n")
+foreach(name IN LISTS used)
+  string(APPEND content "SIDESLIP_EPOXY_GL(${name})\n")
+endforeach()
+set(old "")
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} old)
+endif()
+if(NOT old STREQUAL content)
+  file(WRITE ${OUTPUT} "${content}")
+endif()
