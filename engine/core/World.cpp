@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/Time.h"
 
@@ -52,21 +53,12 @@ void World::Frame(float realDelta) {
     }
 
     RunStarts();
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!(callbacks_[i] & kUpdate)) continue;
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) Guard(*b, "Update", [b] { b->Update(); });
-    }
+    RunCallback(kUpdate, false);
 
     ResumeRoutines(detail::WaitPhase::Frame);
     RunInvokes();
 
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        if (!(callbacks_[i] & kLateUpdate)) continue;
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
-    }
+    RunCallback(kLateUpdate, true);
 
     for (auto& s : systems_) s.system->Render();
     ResumeRoutines(detail::WaitPhase::EndOfFrame);
@@ -75,6 +67,7 @@ void World::Frame(float realDelta) {
     ProcessDestroyQueue();
     ProcessPendingLoad();
     CompactBehaviours();
+    if (wantingStale_) RebuildWanting();
 }
 
 void World::RunFixedStep() {
@@ -86,18 +79,50 @@ void World::RunFixedStep() {
     Time::inFixedTimeStep = true;
 
     RunStarts();
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!(callbacks_[i] & kFixedUpdate)) continue;
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
-    }
+    RunCallback(kFixedUpdate, false);
     for (auto& s : systems_) s.system->FixedStep(Time::fixedDeltaTime);
     ++fixedSteps_;
 
     Time::inFixedTimeStep = false;
     Time::time = frameTime;
     Time::deltaTime = frameDelta;
+}
+
+namespace {
+int WantingIndex(std::uint8_t callback) {
+    return callback == World::kUpdate ? 0 : callback == World::kFixedUpdate ? 1 : 2;
+}
+}  // namespace
+
+void World::RunCallback(std::uint8_t callback, bool later) {
+    const int k = WantingIndex(callback);
+    const std::vector<int>& list = wanting_[k];
+    // Without `later`, behaviours that wake during the pass (higher slots) wait for the next one.
+    const int limit = later ? INT_MAX : static_cast<int>(behaviours_.size());
+    size_t& at = passAt_[k];
+    for (at = 0; at < list.size() && list[at] < limit; ++at) {
+        const int slot = list[at];
+        if (!(callbacks_[slot] & callback)) continue;
+        Behaviour* b = behaviours_[slot];
+        if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+        if (callback == kUpdate)
+            Guard(*b, "Update", [b] { b->Update(); });
+        else if (callback == kFixedUpdate)
+            Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        else
+            Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
+    }
+    at = kNoPass;
+}
+
+void World::RebuildWanting() {
+    for (int k = 0; k < 3; ++k) {
+        const std::uint8_t callback = k == 0 ? kUpdate : k == 1 ? kFixedUpdate : kLateUpdate;
+        wanting_[k].clear();
+        for (size_t i = 0; i < behaviours_.size(); ++i)
+            if (behaviours_[i] && (callbacks_[i] & callback)) wanting_[k].push_back(static_cast<int>(i));
+    }
+    wantingStale_ = false;
 }
 
 void World::RunStarts() {
@@ -121,6 +146,7 @@ void World::Wake(Component& c) {
     auto* b = ComponentCast<Behaviour>::From(&c);
     if (b) {
         b->updateSlot_ = static_cast<int>(behaviours_.size());
+        for (auto& list : wanting_) list.push_back(b->updateSlot_);
         behaviours_.push_back(b);
         callbacks_.push_back(kUpdate | kFixedUpdate | kLateUpdate);
     }
@@ -203,6 +229,7 @@ void World::CompactBehaviours() {
     behaviours_.resize(kept);
     callbacks_.resize(kept);
     behavioursHaveHoles_ = false;
+    wantingStale_ = true;
 }
 
 void World::SetCallback(const Behaviour& b, std::uint8_t callback, bool wanted) {
@@ -210,7 +237,21 @@ void World::SetCallback(const Behaviour& b, std::uint8_t callback, bool wanted) 
         behaviours_[b.updateSlot_] != &b)
         return;
     std::uint8_t& flags = callbacks_[b.updateSlot_];
-    flags = wanted ? flags | callback : flags & static_cast<std::uint8_t>(~callback);
+    if (!wanted) {
+        flags &= static_cast<std::uint8_t>(~callback);
+        wantingStale_ = true;
+        return;
+    }
+    if (flags & callback) return;
+    flags |= callback;
+    // Back into the list if a rebuild dropped it; a pass under way keeps its place.
+    const int k = WantingIndex(callback);
+    std::vector<int>& list = wanting_[k];
+    const auto at = std::lower_bound(list.begin(), list.end(), b.updateSlot_);
+    if (at != list.end() && *at == b.updateSlot_) return;
+    const size_t index = static_cast<size_t>(at - list.begin());
+    list.insert(at, b.updateSlot_);
+    if (passAt_[k] != kNoPass && index <= passAt_[k]) ++passAt_[k];
 }
 
 int World::behaviourCount() const {

@@ -131,6 +131,10 @@ private:
 
     void RunStarts();
     void RunFixedStep();
+    /// Calls one per-frame callback on the behaviours that want it, in wake order; `later` also
+    /// reaches behaviours that wake during the pass.
+    void RunCallback(std::uint8_t callback, bool later);
+    void RebuildWanting();
     void ResumeRoutines(detail::WaitPhase phase);
     void Resume(detail::RoutineState& s);
     void RunInvokes();
@@ -153,6 +157,13 @@ private:
     mutable std::vector<std::pair<const std::type_info*, void*>> systemLookups_;
     std::vector<Behaviour*> behaviours_;
     std::vector<std::uint8_t> callbacks_;  // beside behaviours_: the callbacks each one still wants
+    // Per callback (Update, FixedUpdate, LateUpdate), the slots of behaviours_ that may want it,
+    // ascending, so a pass visits only those; slots whose flag was cleared are dropped at the
+    // end of the frame. `passAt_` is the running pass's place in its list, if one runs.
+    static constexpr size_t kNoPass = static_cast<size_t>(-1);
+    std::vector<int> wanting_[3];
+    size_t passAt_[3] = {kNoPass, kNoPass, kNoPass};
+    bool wantingStale_ = false;
     std::vector<Behaviour*> startQueue_;
     bool behavioursHaveHoles_ = false;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;

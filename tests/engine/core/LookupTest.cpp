@@ -154,4 +154,51 @@ TEST_F(LookupTest, CallbacksLeftAsDefaultsAreSkippedAndTheOthersKeepComing) {
         EXPECT_EQ(tickers[i]->fixedUpdates, 6) << i;
     }
 }
+// Sleeps after each update until woken; a waker wakes its sleepers from its second Update.
+class Sleeper : public Behaviour {
+public:
+    int updates = 0;
+    void Wake() { SetUpdateWanted(true); }
+
+protected:
+    void Update() override {
+        ++updates;
+        SetUpdateWanted(false);
+    }
+};
+
+class Waker : public Behaviour {
+public:
+    std::vector<Sleeper*> sleepers;
+    int updates = 0;
+
+protected:
+    void Update() override {
+        if (++updates == 2)
+            for (Sleeper* s : sleepers) s->Wake();
+    }
+};
+
+TEST_F(LookupTest, ABehaviourWokenDuringTheUpdatePassRunsInItOnlyWhenItComesLaterInWakeOrder) {
+    Sleeper *before = nullptr, *after = nullptr;
+    Waker* waker = nullptr;
+    Load([&](Scene& s) {
+        before = &s.Create("before").AddComponent<Sleeper>();
+        waker = &s.Create("waker").AddComponent<Waker>();
+        after = &s.Create("after").AddComponent<Sleeper>();
+        waker->sleepers = {before, after};
+    });
+    Step();
+    EXPECT_EQ(before->updates, 1);
+    EXPECT_EQ(after->updates, 1);
+    // Asleep across a frame end, then woken in the second frame's pass: the later one runs in
+    // that pass, the earlier one in the next frame.
+    Step();
+    EXPECT_EQ(before->updates, 1);
+    EXPECT_EQ(after->updates, 2);
+    EXPECT_EQ(waker->updates, 2);
+    Step(2);
+    EXPECT_EQ(before->updates, 2);
+    EXPECT_EQ(after->updates, 2);
+}
 }  // namespace
