@@ -2,10 +2,8 @@
 
 #include <stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/Debug.h"
+#include "engine/platform/FileBytes.h"
 
 namespace {
 constexpr int kAtlasSize = 1024;
@@ -46,8 +44,7 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
 }
 
 Font::Font(const std::string& path) : info_(std::make_unique<Info>()) {
-    std::ifstream in(path, std::ios::binary);
-    file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    file_ = ReadFileBytes(path);
     ok_ = !file_.empty() &&
           stbtt_InitFont(&info_->font, file_.data(), stbtt_GetFontOffsetForIndex(file_.data(), 0));
     if (!ok_) {

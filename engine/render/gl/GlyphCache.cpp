@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/FileBytes.h"
 
 namespace {
 // "SSGLYPH" and the format's version.
@@ -65,7 +67,8 @@ std::filesystem::path GlyphCache::DefaultDirectory() {
 }
 
 GlyphCache::GlyphCache(std::span<const unsigned char> fontFile, std::string_view settings)
-    : key_(Fnv(Bytes(settings), Fnv(fontFile))) {
+    : key_(Fnv(Bytes(settings), std::hash<std::string_view>()(
+                                    {reinterpret_cast<const char*>(fontFile.data()), fontFile.size()}))) {
     if (directory.empty()) return;
     char name[40];
     std::snprintf(name, sizeof name, "glyphs-%016llx.bin", static_cast<unsigned long long>(key_));
@@ -84,8 +87,7 @@ GlyphCache::GlyphCache(std::span<const unsigned char> fontFile, std::string_view
 }
 
 bool GlyphCache::Read() {
-    std::ifstream in(file_, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> bytes = ReadFileBytes(file_);
     if (bytes.size() < sizeof kMagic + 2 * sizeof(uint64_t) + sizeof(uint32_t)) return false;
     const size_t body = bytes.size() - sizeof(uint64_t);
     uint64_t checksum = 0;
