@@ -1,7 +1,6 @@
 #include "WindowLibraries.h"
 
 #include "engine/audio/OpenAlLibrary.h"
-#include "engine/backend/GlDriverWarmup.h"
 #include "engine/backend/SdlLibrary.h"
 #include "engine/platform/LazyLibrary.h"
 #include "engine/render/gl/EpoxyLibrary.h"
@@ -10,14 +9,12 @@
 
 std::jthread PreloadWindowLibraries() {
     // In the order the main thread asks for them: the audio device, the window and its GL calls,
-    // the UI's font, then the GL driver that opening the window loads.
-    GlDriverWarmup::Expect();
+    // the UI's font.
     return std::jthread([] {
         OpenAlLibrary().Open();
         SdlLibrary().Open();
         EpoxyLibrary().Open();
         FontconfigLibrary().Open();
         StbLibrary().Open();
-        GlDriverWarmup::Load();
     });
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "ConfigSettings.h"
 #include "ExitCodes.h"
@@ -17,6 +18,7 @@
 #include "content/audio/SoundBank.h"
 #include "content/autopilot/FlowPilot.h"
 #include "engine/backend/GameLoop.h"
+#include "engine/backend/GlDriverWarmup.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -43,6 +45,9 @@ int RunGame(const Options& o) {
     {
         World world;
         InstallSystems(world, {.headless = o.headless});
+        // After the systems, which load libraries of their own: while the garage is built.
+        std::optional<GlDriverWarmup> warmup;
+        if (!o.headless) warmup.emplace();
         std::string scene = o.scene.empty() ? DefaultSceneName() : o.scene;
         if (!world.LoadSceneNow(scene)) return kExitUsage;
         LoopOptions loop;
