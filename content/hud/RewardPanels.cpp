@@ -16,9 +16,12 @@
 using namespace HudStyle;
 
 namespace {
-// Room the double-money stages take on a result card, between its totals and its buttons.
-constexpr float kStagesHeight = 150.0f;
-const Vector2 kStageSize{440, 96};
+// The double-money stages go between a result card's totals and its buttons, each under its
+// caption; the card grows by the room they take.
+constexpr float kStageHeight = 84.0f;
+const Vector2 kStageSize{440, kStageHeight};
+constexpr float kCaptionHeight = 28.0f, kCaptionGap = 6.0f;
+constexpr float kStagesHeight = kCaptionGap + kCaptionHeight + kCaptionGap + kStageHeight;
 
 Text& ButtonLabel(Button& button) {
     return *button.gameObject().GetChild(0)->GetComponent<Text>();
@@ -36,17 +39,19 @@ GameObject& Marker(const UiNode& button, const char* name, Color color) {
 // Moves the button's label (its "Get $" amount) to the upper part and puts a caption above it.
 Text& StageButton(UiNode& stage, Button& button, const std::string& caption) {
     Text& amount = ButtonLabel(button);
-    UiNode(amount.gameObject()).At({0.5f, 1}, {0, -8}, {kStageSize.x - 20, 52}, {0.5f, 1});
+    UiNode(amount.gameObject()).At({0.5f, 1}, {0, -6}, {kStageSize.x - 20, 48}, {0.5f, 1});
     amount.fontSize = 36.0f;
     stage.Child("Caption")
-        .At({0.5f, 1}, {0, 6}, {kStageSize.x + 200, 28}, {0.5f, 0})
+        .At({0.5f, 1}, {0, kCaptionGap}, {kStageSize.x + 200, kCaptionHeight}, {0.5f, 0})
         .Label(caption, 24, kStar);
     return amount;
 }
 
-DoubleMoneyStages AddDoubleMoney(GameObject& card, float top, int secondIndex, const Ref<ActiveCar>& front) {
+DoubleMoneyStages AddDoubleMoney(GameObject& card, float bodyBottom, int secondIndex,
+                                 const Ref<ActiveCar>& front) {
     RectTransform& rect = *card.GetComponent<RectTransform>();
     rect.sizeDelta.y += kStagesHeight;
+    const float top = -(bodyBottom + kStagesHeight - kStageHeight);
     DoubleMoneyStages s;
     UiNode cardNode(card);
 
@@ -189,8 +194,9 @@ RewardPanels BuildRewardPanels(Scene& scene, const RunPanels& panels, ActiveCar&
                                bool countingBags) {
     const Ref<ActiveCar> car(&front);
     RewardPanels r;
-    r.win = AddDoubleMoney(CardOf(*panels.win), -270, Money2xSystem::kWinSecondStage, car);
-    r.gameOver = AddDoubleMoney(CardOf(*panels.gameOver), -306, Money2xSystem::kGameOverSecondStage, car);
+    r.win = AddDoubleMoney(CardOf(*panels.win), panels.winBodyBottom, Money2xSystem::kWinSecondStage, car);
+    r.gameOver = AddDoubleMoney(CardOf(*panels.gameOver), panels.overBodyBottom,
+                                Money2xSystem::kGameOverSecondStage, car);
     Wire(gm.Money2xSystem, r.win, r.gameOver);
     r.received = BuildReceivedPanel(scene);
     gm.RecivedSystem = r.received.recived;

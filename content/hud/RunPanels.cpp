@@ -7,6 +7,7 @@
 #include "content/hud/HudStyle.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/driving/ActiveCar.h"
@@ -15,15 +16,31 @@
 using namespace HudStyle;
 
 namespace {
-UiNode Modal(UiNode& canvas, const std::string& name, Vector2 size, const std::string& title,
+// The run's cards are as wide as the tutorial's and stay between the HUD's corners at 1280x720:
+// the wallets and the steering on the left, the progress bar and the pedals on the right. Each
+// hangs from a line above the screen's centre, so it keeps its place on every window shape.
+constexpr float kCardWidth = 700.0f;
+// The result cards hang just under the HUD's top row (88 below the top at 720 high) and end
+// above the speed gauge.
+constexpr float kResultTop = 272.0f;
+// The pause card, which can come up mid-drift, lies between the drift plate and the gauge.
+constexpr float kPauseTop = 91.0f;
+constexpr float kTitleHeight = 56.0f;
+constexpr float kButtonWidth = 190.0f, kButtonHeight = 68.0f;
+const Vector2 kButtonSize{kButtonWidth, kButtonHeight};
+constexpr float kButtonGap = 16.0f;
+// Room under a card's last row of buttons.
+constexpr float kCardFoot = 22.0f;
+
+UiNode Modal(UiNode& canvas, const std::string& name, Vector2 size, float top, const std::string& title,
              Color titleColor) {
     UiNode panel = canvas.Child(name).Fill().Active(false);
     panel.Box(Color(0.0f, 0.0f, 0.0f, 0.45f));
-    UiNode card = panel.Child("Card").At({0.5f, 0.5f}, {0, 0}, size);
+    UiNode card = panel.Child("Card").At({0.5f, 0.5f}, {0, top}, size, {0.5f, 1});
     card.Box(kPanel, 24.0f);
     card.Child("Title")
-        .At({0.5f, 1}, {0, -22}, {size.x - 40, 60}, {0.5f, 1})
-        .Label(title, 48, titleColor, TextAnchor::MiddleCenter, true);
+        .At({0.5f, 1}, {0, -14}, {size.x - 40, kTitleHeight}, {0.5f, 1})
+        .Label(title, 46, titleColor, TextAnchor::MiddleCenter, true);
     return panel;
 }
 
@@ -31,23 +48,39 @@ UiNode Card(const UiNode& panel) {
     return UiNode(*panel.object().GetChild(0));
 }
 
+// The height of `rows` rows of buttons with the room under them.
+constexpr float ButtonsHeight(int rows) {
+    return static_cast<float>(rows) * (kButtonHeight + kButtonGap) - kButtonGap + kCardFoot;
+}
+
+// A cell of a grid of buttons along the card's bottom edge, `columns` wide, filled left to right
+// from the top row; the position of the cell's bottom centre from the card's bottom centre.
+Vector2 Cell(size_t index, size_t count, size_t columns) {
+    const size_t rows = (count + columns - 1) / columns;
+    const size_t row = index / columns, column = index % columns;
+    const float left = -(static_cast<float>(columns) - 1.0f) * (kButtonSize.x + kButtonGap) * 0.5f;
+    return {left + static_cast<float>(column) * (kButtonSize.x + kButtonGap),
+            kCardFoot + static_cast<float>(rows - 1 - row) * (kButtonSize.y + kButtonGap)};
+}
+
 struct ButtonDef {
     std::string label;
     Color color;
 };
-// A row of buttons along the card's bottom edge, left to right.
-std::vector<Button*> ButtonRow(const UiNode& card, const std::vector<ButtonDef>& buttons) {
-    const float width = 190.0f, gap = 18.0f;
-    const float count = static_cast<float>(buttons.size());
-    const float left = -(count * width + (count - 1.0f) * gap) * 0.5f + width * 0.5f;
+// The buttons in the cells of a grid of `columns`; a def with no label leaves its cell empty.
+std::vector<Button*> ButtonGrid(const UiNode& card, const std::vector<ButtonDef>& buttons, size_t columns) {
     std::vector<Button*> made;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        const float x = left + static_cast<float>(i) * (width + gap);
+        if (buttons[i].label.empty()) continue;
         made.push_back(&card.Child(buttons[i].label)
-                            .At({0.5f, 0}, {x, 28}, {width, 72}, {0.5f, 0})
+                            .At({0.5f, 0}, Cell(i, buttons.size(), columns), kButtonSize, {0.5f, 0})
                             .ButtonWith(buttons[i].label, buttons[i].color, 28.0f));
     }
     return made;
+}
+
+std::vector<Button*> ButtonRow(const UiNode& card, const std::vector<ButtonDef>& buttons) {
+    return ButtonGrid(card, buttons, buttons.size());
 }
 
 SceneButtons Flow(const std::vector<Button*>& row, size_t first) {
@@ -58,50 +91,67 @@ struct Result {
     Text* money;
     Text* diamonds;
     Slider* stars;
+    /// Where the body ends, from the card's top.
+    float bottom;
 };
-// Stars, then the run's money and diamonds, in the middle of a result card.
+// Stars, then the run's money and diamonds, from `top` below the card's top.
 Result ResultBody(const UiNode& card, float top) {
+    constexpr float kStarsHeight = 28.0f, kAmountsGap = 8.0f, kAmountsHeight = 52.0f;
+    const float amounts = top + kStarsHeight + kAmountsGap;
     Result r{};
-    r.stars = &Bar(card.Child("Stars").At({0.5f, 1}, {0, top}, {360, 30}, {0.5f, 1}), kStar, 0.0f, 3.0f, 3);
+    r.stars = &Bar(card.Child("Stars").At({0.5f, 1}, {0, -top}, {360, kStarsHeight}, {0.5f, 1}), kStar, 0.0f,
+                   3.0f, 3);
     r.money = &card.Child("Money")
-                   .At({0.5f, 1}, {-100, top - 60}, {240, 56}, {0.5f, 1})
+                   .At({0.5f, 1}, {-100, -amounts}, {240, kAmountsHeight}, {0.5f, 1})
                    .Label("+$0", 42, kMoney, TextAnchor::MiddleCenter, true);
     r.diamonds = &card.Child("Diamonds")
-                      .At({0.5f, 1}, {130, top - 60}, {160, 56}, {0.5f, 1})
+                      .At({0.5f, 1}, {130, -amounts}, {160, kAmountsHeight}, {0.5f, 1})
                       .Label("+0", 42, kDiamond, TextAnchor::MiddleCenter, true);
+    r.bottom = amounts + kAmountsHeight;
     return r;
 }
 
+// A result card's height for its body and one row of buttons; the double-money stages go
+// between the two and make the card taller.
+float ResultHeight(const Result& body) {
+    return body.bottom + kButtonGap + ButtonsHeight(1);
+}
+
 void WinPanel(UiNode& canvas, RunPanels& p) {
-    UiNode panel = Modal(canvas, "Game Win UI", {760, 400}, "Finish!", kStar);
-    const Result r = ResultBody(Card(panel), -110);
+    UiNode panel = Modal(canvas, "Game Win UI", {kCardWidth, 0}, kResultTop, "Finish!", kStar);
+    const UiNode card = Card(panel);
+    const Result r = ResultBody(card, 82);
+    card.rect().sizeDelta.y = ResultHeight(r);
     p.win = &panel.object();
     p.winMoney = r.money;
     p.winDiamonds = r.diamonds;
     p.winStars = r.stars;
-    const auto row = ButtonRow(Card(panel), {{"Next", kGo}, {"Replay", kNeutral}, {"Garage", kNeutral}});
+    p.winBodyBottom = r.bottom;
+    const auto row = ButtonRow(card, {{"Next", kGo}, {"Replay", kNeutral}, {"Garage", kNeutral}});
     p.next = row[0];
     p.winReplay = row[1];
     p.winGarage = row[2];
 }
 
 void GameOverPanel(UiNode& canvas, RunPanels& p) {
-    UiNode panel = Modal(canvas, "Game Over UI", {760, 450}, "Game Over", kWarning);
+    UiNode panel = Modal(canvas, "Game Over UI", {kCardWidth, 0}, kResultTop, "Game Over", kWarning);
     const UiNode card = Card(panel);
     p.reason = &card.Child("Reason")
-                    .At({0.5f, 1}, {0, -86}, {700, 40}, {0.5f, 1})
+                    .At({0.5f, 1}, {0, -70}, {kCardWidth - 40, 36}, {0.5f, 1})
                     .Label("", 28, Color::white, TextAnchor::MiddleCenter);
-    const Result r = ResultBody(card, -146);
+    const Result r = ResultBody(card, 118);
+    card.rect().sizeDelta.y = ResultHeight(r);
     p.gameOver = &panel.object();
     p.overMoney = r.money;
     p.overDiamonds = r.diamonds;
     p.overStars = r.stars;
+    p.overBodyBottom = r.bottom;
     p.overButtons =
         Flow(ButtonRow(card, {{"Try Again", kGo}, {"New Track", kNeutral}, {"Garage", kNeutral}}), 0);
 }
 
 void BagPanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
-    UiNode panel = Modal(canvas, "Collect Money Bag UI", {620, 300}, "Money Bags!", kStar);
+    UiNode panel = Modal(canvas, "Collect Money Bag UI", {620, 300}, 150, "Money Bags!", kStar);
     const UiNode card = Card(panel);
     card.Child("Hint")
         .At({0.5f, 1}, {0, -90}, {560, 40}, {0.5f, 1})
@@ -140,16 +190,19 @@ void RetryWindow(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
     p.retry = &window.object();
 }
 
+// Two rows of three; the settings screen's open button, built with that screen, takes the free
+// cell (see SeatPauseSettings).
+const std::vector<ButtonDef> kPauseGrid{{"Resume", kGo},      {"Restart", kNeutral}, {"New Track", kNeutral},
+                                        {"Garage", kNeutral}, {"", kNeutral},        {"Quit", kWarning}};
+constexpr size_t kPauseColumns = 3, kPauseSettingsCell = 4;
+constexpr float kPauseHeight = 14.0f + kTitleHeight + 14.0f + ButtonsHeight(2);
+
 void PausePanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
-    UiNode panel = Modal(canvas, "Pause UI", {1120, 300}, "Paused", Color::white);
-    const auto row = ButtonRow(Card(panel), {{"Resume", kGo},
-                                             {"Restart", kNeutral},
-                                             {"New Track", kNeutral},
-                                             {"Garage", kNeutral},
-                                             {"Quit", kWarning}});
-    row[0]->onClick.AddListener([front] { front->ResumeGame(); });
-    p.pauseButtons = Flow(row, 1);
-    row[4]->onClick.AddListener([front] { front->gameManager->QuitGame(); });
+    UiNode panel = Modal(canvas, "Pause UI", {kCardWidth, kPauseHeight}, kPauseTop, "Paused", Color::white);
+    const auto grid = ButtonGrid(Card(panel), kPauseGrid, kPauseColumns);
+    grid[0]->onClick.AddListener([front] { front->ResumeGame(); });
+    p.pauseButtons = Flow(grid, 1);
+    grid[4]->onClick.AddListener([front] { front->gameManager->QuitGame(); });
     p.pause = &panel.object();
 }
 
@@ -161,6 +214,16 @@ void NoAdvertNotice(UiNode& canvas, RunPanels& p) {
     p.noAdvert = &notice.object();
 }
 }  // namespace
+
+void SeatPauseSettings(Button& open) {
+    const Vector2 cell = Cell(kPauseSettingsCell, kPauseGrid.size(), kPauseColumns);
+    // The button is the pause panel's child, over the whole screen: the cell from the card's top.
+    UiNode(open.gameObject())
+        .At({0.5f, 0.5f}, {cell.x, kPauseTop - kPauseHeight + cell.y}, kButtonSize, {0.5f, 0});
+    Text& label = *open.gameObject().GetChild(0)->GetComponent<Text>();
+    label.text = "Settings";
+    label.fontSize = 28.0f;
+}
 
 RunPanels BuildRunPanels(Scene& scene, ActiveCar& front) {
     RunPanels p;

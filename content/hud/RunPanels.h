@@ -24,6 +24,9 @@ struct RunPanels {
     Button* next = nullptr;
     Button* winReplay = nullptr;
     Button* winGarage = nullptr;
+    /// Where the win card's body (title, stars, amounts) ends, from the card's top; room added
+    /// to the card's height below it pushes the buttons down.
+    float winBodyBottom = 0.0f;
 
     GameObject* gameOver = nullptr;
     Text* overMoney = nullptr;
@@ -31,6 +34,8 @@ struct RunPanels {
     Slider* overStars = nullptr;
     Text* reason = nullptr;
     SceneButtons overButtons;
+    /// As `winBodyBottom`, for the game-over card.
+    float overBodyBottom = 0.0f;
 
     GameObject* bags = nullptr;
     GameObject* bag2x = nullptr;
@@ -47,3 +52,6 @@ struct RunPanels {
 };
 
 RunPanels BuildRunPanels(Scene& scene, ActiveCar& front);
+/// Moves the settings screen's open button, built as a child of the pause panel, into the free
+/// cell of the pause card's buttons, labelled as its neighbours are.
+void SeatPauseSettings(Button& open);

@@ -333,7 +333,7 @@ void Build(Scene& scene, const LevelBlock& block) {
     Autopilot::AddIfEnabled(front);
     BuildServices(scene, front, hud, panels);
     BuildLightAndCamera(scene, front, driven);
-    BuildSettingsPanel(*panels.pause);
+    SeatPauseSettings(*BuildSettingsPanel(*panels.pause).open);
 }
 }  // namespace
 

@@ -163,6 +163,7 @@ TEST_F(LayoutTest, RunHudPauseAndTheWinPanels) {
         ASSERT_TRUE(pointer.Press("HUD/Pause Button"));
         ExpectClean("pause");
         ExpectModal("pause", "Pause UI");
+        ExpectNothingCut("pause", "Run Panels/Pause UI/Card");
         ASSERT_TRUE(pointer.Press("Run Panels/Pause UI/Settings"));
         ExpectClean("settings-pause");
         ExpectModal("settings-pause", "Settings UI");
@@ -175,6 +176,7 @@ TEST_F(LayoutTest, RunHudPauseAndTheWinPanels) {
     StepSeconds(1.5f);
     ExpectClean("win-panel");
     ExpectModal("win-panel", "Game Win UI");
+    ExpectNothingCut("win-panel", "Run Panels/Game Win UI/Card");
     ASSERT_TRUE(pointer.Press("Run Panels/Game Win UI/Card/Double Money"));
     StepSeconds(0.5f);
     ExpectClean("advert-card");
@@ -201,6 +203,7 @@ TEST_F(LayoutTest, GameOverPanel) {
     StepSeconds(3.0f);
     ExpectClean("game-over");
     ExpectModal("game-over", "Game Over UI");
+    ExpectNothingCut("game-over", "Run Panels/Game Over UI/Card");
 }
 
 // The second car's page, not bought yet: its buy panel over the drive button.
