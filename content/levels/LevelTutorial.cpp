@@ -1,11 +1,13 @@
 #include "content/levels/LevelTutorial.h"
 
 #include "content/autopilot/FlowPilot.h"
+#include "content/hud/CentreWhenAlone.h"
 #include "content/kit/UiBuilder.h"
 #include "content/tuning/TrackTuning.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
 #include "game/run/TutorialManager.h"
@@ -24,6 +26,8 @@ const Vector3 kTriggerSize{2.0f * (TrackTuning::kRoadHalfWidth + TrackTuning::kK
 constexpr float kCardWidth = 700.0f;
 constexpr float kCardRaise = 55.0f;
 constexpr float kMargin = 60.0f;
+// The welcome's two buttons sit this far either side of the card's centre.
+constexpr float kPairX = 155.0f;
 const Vector2 kWelcomeSize{kCardWidth, 400};
 const Vector2 kStuntSize{kCardWidth, 300};
 const Color kDim(0.0f, 0.0f, 0.0f, 0.45f);
@@ -68,10 +72,15 @@ TutorialManager& AddLevelTutorial(Scene& scene, FlowPilot& pilot, GameObject& fi
     // The gift's line goes with its button, so a welcome after the gift was paid reads whole.
     UiNode giftPart = kind.Child("Gift").Fill();
     Paragraph(giftPart, "Note", "Here is something to start your garage with.", -212, 36, 26);
-    Button& gift = CardButton(giftPart, "Collect", "Collect $500", -155, Color::Hex(0xd4a017));
+    Button& gift = CardButton(giftPart, "Collect", "Collect $500", -kPairX, Color::Hex(0xd4a017));
     UiNode old = welcomeCard.Child("Returning Player").Fill();
     Paragraph(old, "Welcome Back", "Welcome back! Go for all three stars this time.", -176, 36, 26);
-    Button& start = CardButton(welcomeCard, "Start", "Let's drive", 155, kGo);
+    Button& start = CardButton(welcomeCard, "Start", "Let's drive", kPairX, kGo);
+    // Beside the gift while it waits; alone in the middle once it is paid, or for a returning player.
+    CentreWhenAlone& lone = canvas.object().AddComponent<CentreWhenAlone>();
+    lone.target = start.GetComponent<RectTransform>();
+    lone.partner = &gift.gameObject();
+    lone.pairedX = kPairX;
 
     UiNode stuntCard = Panel(canvas, "Stunt Tutorial Panel", kStuntSize);
     Paragraph(stuntCard, "Stunts",

@@ -19,6 +19,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "game/run/GameManager.h"
@@ -32,6 +33,8 @@ struct WindowSize {
     int width, height;
 };
 constexpr std::array<WindowSize, 3> kSizes{{{1280, 720}, {1920, 1080}, {1024, 768}}};
+constexpr const char* kWelcome = "Tutorial Canvas/Tutorial Panel/Card";
+constexpr const char* kStart = "Tutorial Canvas/Tutorial Panel/Card/Start";
 
 void UseWindow(WindowSize size) {
     Screen::width = size.width;
@@ -90,6 +93,18 @@ protected:
                 ADD_FAILURE() << state << " at " << size.width << "x" << size.height << ": " << problem;
         }
         UseWindow(kSizes[0]);
+    }
+
+    /// How far across `element` stands from the middle of `card`, in canvas units.
+    static float OffCentre(const char* element, const char* card) {
+        GameObject* e = GameObject::Find(element);
+        GameObject* c = GameObject::Find(card);
+        if (!e || !c) {
+            ADD_FAILURE() << (e ? card : element) << " is not up";
+            return 0.0f;
+        }
+        return e->GetComponent<RectTransform>()->rect().center().x -
+               c->GetComponent<RectTransform>()->rect().center().x;
     }
 
     /// The first level driven by the autopilot to the finish; the result panels are then left to
@@ -239,9 +254,12 @@ TEST_F(LayoutTest, TheFirstLevelsTutorialPanels) {
     StepSeconds(0.5f);
     ExpectClean("tutorial-level");
     ExpectModal("tutorial-level", "Tutorial Panel");
-    ExpectNothingCut("tutorial-level", "Tutorial Canvas/Tutorial Panel/Card");
+    ExpectNothingCut("tutorial-level", kWelcome);
+    EXPECT_GT(OffCentre(kStart, kWelcome), 100.0f) << "beside the gift";
     ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Card/New Player/Gift/Collect"));
-    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Card/Start"));
+    ExpectClean("tutorial-level-gift-paid");
+    EXPECT_NEAR(OffCentre(kStart, kWelcome), 0.0f, 1.0f) << "alone once the gift is paid";
+    ASSERT_TRUE(pointer.Press(kStart));
 
     Input::state().KeyDown(KeyCode::UpArrow);
     for (int frame = 0; frame < 60 * 20 && !GameObject::Find("Tutorial Canvas/Stunt Tutorial Panel"); ++frame)
@@ -250,6 +268,17 @@ TEST_F(LayoutTest, TheFirstLevelsTutorialPanels) {
     ExpectClean("tutorial-stunt");
     ExpectModal("tutorial-stunt", "Stunt Tutorial Panel");
     ExpectNothingCut("tutorial-stunt", "Tutorial Canvas/Stunt Tutorial Panel/Card");
+}
+
+// A returning player's welcome has the one button, in the middle of its card.
+TEST_F(LayoutTest, TheFirstLevelsWelcomeBack) {
+    Prefs::SetInt("is_player_new_t2", 1);
+    ASSERT_TRUE(world.LoadSceneNow("Levels 1"));
+    StepSeconds(0.5f);
+    ExpectClean("tutorial-level-returning");
+    ExpectModal("tutorial-level-returning", "Tutorial Panel");
+    ExpectNothingCut("tutorial-level-returning", kWelcome);
+    EXPECT_NEAR(OffCentre(kStart, kWelcome), 0.0f, 1.0f);
 }
 
 TEST_F(LayoutTest, WelcomeForANewPlayer) {
