@@ -22,6 +22,9 @@ inline constexpr Color kGo = Color::Hex(0x2f9e57);
 inline constexpr Color kNeutral = Color::Hex(0x3b4b5e);
 inline constexpr Color kAdvert = Color::Hex(0xd98a1c);
 
+/// The width of the run's modal cards (pause, results, bag offer), which the HUD keeps clear of.
+inline constexpr float kCardWidth = 700.0f;
+
 /// A horizontal bar from `min` to `max` on a rounded track; `segments` > 1 draws dividers.
 Slider& Bar(UiNode node, Color fill, float min, float max, int segments = 1);
 /// A rounded translucent plate (the node's own image).

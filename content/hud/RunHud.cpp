@@ -17,6 +17,9 @@
 using namespace HudStyle;
 
 namespace {
+// The checkpoint pay's box (220 wide) just right of the run's cards.
+constexpr float kCheckpointPayX = kCardWidth * 0.5f + 112.0f;
+
 Text& Hidden(Text& label) {
     label.gameObject().SetActive(false);
     return label;
@@ -98,16 +101,18 @@ void DriftLabels(UiNode& canvas, RunHud& hud) {
     backdrop.follow = &hud.earning->gameObject();
     plate.Active(false);
     // Stunt pay left of the drift plate and checkpoint pay right of it: beside the combo, and
-    // never over the car in the middle of the screen, whichever camera follows it.
+    // never over the car in the middle of the screen, whichever camera follows it. The
+    // checkpoint pay stays up a moment after a gate, so it sits right of the run's cards too,
+    // which a finish just past a gate brings up over it.
     UiNode stunt = canvas.Child("Stunt Text").At({0.5f, 1}, {-360, -150}, {240, 60}, {0.5f, 1});
     hud.stunt = &Hidden(stunt.Label("+$0", 46, Color::Hex(0xff9df0), TextAnchor::MiddleCenter, true));
     stunt.object().AddComponent<Animator>().BindFlag("Stunt", Tween::ScalePulse(1.25f, 0.3f));
 
     hud.incMoney = &Hidden(canvas.Child("Checkpoint Money")
-                               .At({0.5f, 1}, {350, -150}, {220, 50}, {0.5f, 1})
+                               .At({0.5f, 1}, {kCheckpointPayX, -150}, {220, 50}, {0.5f, 1})
                                .Label("+$0", 40, kMoney, TextAnchor::MiddleCenter, true));
     hud.decMoney = &Hidden(canvas.Child("Checkpoint Loss")
-                               .At({0.5f, 1}, {350, -150}, {220, 50}, {0.5f, 1})
+                               .At({0.5f, 1}, {kCheckpointPayX, -150}, {220, 50}, {0.5f, 1})
                                .Label("-$0", 40, kWarning, TextAnchor::MiddleCenter, true));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/hud/HudStyle.h"
+#include "content/hud/ShowWith.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -16,10 +17,10 @@
 using namespace HudStyle;
 
 namespace {
-// The run's cards are as wide as the tutorial's and stay between the HUD's corners at 1280x720:
-// the wallets and the steering on the left, the progress bar and the pedals on the right. Each
-// hangs from a line above the screen's centre, so it keeps its place on every window shape.
-constexpr float kCardWidth = 700.0f;
+// The run's cards (kCardWidth) are as wide as the tutorial's and stay between the HUD's corners
+// at 1280x720: the wallets and the steering on the left, the progress bar and the pedals on the
+// right. Each hangs from a line above the screen's centre, so it keeps its place on every window
+// shape.
 // The result cards hang just under the HUD's top row (88 below the top at 720 high) and end
 // above the speed gauge.
 constexpr float kResultTop = 272.0f;
@@ -150,28 +151,41 @@ void GameOverPanel(UiNode& canvas, RunPanels& p) {
         Flow(ButtonRow(card, {{"Try Again", kGo}, {"New Track", kNeutral}, {"Garage", kNeutral}}), 0);
 }
 
+// The bag offer comes up with a result panel and takes its card's place until the bags are
+// opened or declined: one card at a time, none cut across by the other.
 void BagPanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
-    UiNode panel = Modal(canvas, "Collect Money Bag UI", {620, 300}, 150, "Money Bags!", kStar);
+    constexpr float kHintTop = 78.0f, kHintHeight = 36.0f, kBagButtonWidth = 230.0f;
+    constexpr float kHeight = kHintTop + kHintHeight + kButtonGap + ButtonsHeight(1);
+    UiNode panel =
+        Modal(canvas, "Collect Money Bag UI", {kCardWidth, kHeight}, kResultTop, "Money Bags!", kStar);
     const UiNode card = Card(panel);
     card.Child("Hint")
-        .At({0.5f, 1}, {0, -90}, {560, 40}, {0.5f, 1})
+        .At({0.5f, 1}, {0, -kHintTop}, {kCardWidth - 40, kHintHeight}, {0.5f, 1})
         .Label("Watch adverts to open a bag: $1,000 to $8,000", 24, Color::white);
+    const Vector2 size{kBagButtonWidth, kButtonHeight};
+    const float x = (kBagButtonWidth + kButtonGap) * 0.5f;
     Button& open = card.Child("Open Bag")
-                       .At({0.5f, 0}, {-110, 28}, {240, 72}, {0.5f, 0})
+                       .At({0.5f, 0}, {-x, kCardFoot}, size, {0.5f, 0})
                        .ButtonWith("Open (ad)", kAdvert, 28.0f);
     open.onClick.AddListener([front] { front->GetMoneyBag2x(); });
     Button& collect = card.Child("Collect Bag")
-                          .At({0.5f, 0}, {-110, 28}, {240, 72}, {0.5f, 0})
+                          .At({0.5f, 0}, {-x, kCardFoot}, size, {0.5f, 0})
                           .ButtonWith("Collect (ad)", kGo, 28.0f);
     collect.onClick.AddListener([front] { front->GetMoneyBag1x(); });
     collect.gameObject().SetActive(false);
     Button& decline = card.Child("No Thanks")
-                          .At({0.5f, 0}, {150, 28}, {220, 72}, {0.5f, 0})
+                          .At({0.5f, 0}, {x, kCardFoot}, size, {0.5f, 0})
                           .ButtonWith("No thanks", kNeutral, 28.0f);
     decline.onClick.AddListener([front] { front->CancleBag(); });
     p.bags = &panel.object();
     p.bag2x = &open.gameObject();
     p.bag1x = &collect.gameObject();
+    for (GameObject* result : {p.win, p.gameOver}) {
+        ShowWith& aside = canvas.object().AddComponent<ShowWith>();
+        aside.target = result->GetChild(0);
+        aside.follow = p.bags;
+        aside.whileHidden = true;
+    }
 }
 
 void RetryWindow(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {

@@ -4,6 +4,6 @@
 
 void ShowWith::LateUpdate() {
     if (!target || !follow) return;
-    const bool shown = follow->activeSelf();
+    const bool shown = follow->activeSelf() != whileHidden;
     if (target->activeSelf() != shown) target->SetActive(shown);
 }

@@ -188,6 +188,8 @@ TEST_F(LayoutTest, RunHudPauseAndTheWinPanels) {
         StepSeconds(3.0f);
         ExpectClean("run-classic-camera");
     });
+    // The last gate's pay is still up as the card comes.
+    ExpectNothingCut("finish", "Run Panels/Game Win UI/Card");
     StepSeconds(1.5f);
     ExpectClean("win-panel");
     ExpectModal("win-panel", "Game Win UI");
@@ -206,15 +208,23 @@ TEST_F(LayoutTest, WinPanelAfterTheTimeOut) {
     ExpectClean("win-time-out");
 }
 
-TEST_F(LayoutTest, GameOverPanel) {
+// A run that picked up a money bag and then stood still: the bag offer first, in the game-over
+// card's place, then the game-over card once the offer is declined.
+TEST_F(LayoutTest, GameOverPanelAfterTheBagOffer) {
     Prefs::SetInt("is_player_new_t2", 1);
     ASSERT_TRUE(world.LoadSceneNow("Levels 1"));
     StepSeconds(0.5f);
-    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Card/Start"));
+    ASSERT_TRUE(pointer.Press(kStart));
     GameManager* run = FindObjectOfType<GameManager>();
     ASSERT_NE(run, nullptr);
+    run->OnMoneyBagCollect();
     for (int i = 0; i < 60 * 60 && !run->isGameOver; ++i) Step();
     ASSERT_TRUE(run->isGameOver);
+    StepSeconds(1.0f);
+    ExpectClean("game-over-bags");
+    ExpectModal("game-over-bags", "Collect Money Bag UI");
+    ExpectNothingCut("game-over-bags", "Run Panels/Collect Money Bag UI/Card");
+    ASSERT_TRUE(pointer.Press("Run Panels/Collect Money Bag UI/Card/No Thanks"));
     StepSeconds(3.0f);
     ExpectClean("game-over");
     ExpectModal("game-over", "Game Over UI");
