@@ -11,7 +11,7 @@
 #include "content/track/TrackCentreLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/MeshCollider.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -130,11 +130,19 @@ void LevelGround::Update() {
     // In world axes, as the road points are.
     GameObject& ground = gameObject().scene().Create("Terrain");
     ground.layer = kGroundLayer;
-    auto mesh = std::make_shared<Mesh>(land.Build("Terrain"));
-    ground.AddComponent<MeshFilter>().mesh = mesh;
+    ground.AddComponent<MeshFilter>().mesh = std::make_shared<Mesh>(land.Build("Terrain"));
     // Solid, so a car that leaves the road (off the start backwards, over a wall) lands on the
-    // grass instead of falling through it under the world.
-    ground.AddComponent<MeshCollider>().sharedMesh = std::move(mesh);
+    // grass instead of falling through it under the world: as the grid of heights it is, the
+    // same triangles as the quads, with no tree to build over thousands of them at every load.
+    TerrainCollider& solid = ground.AddComponent<TerrainCollider>();
+    solid.origin = {x0, 0.0f, z0};
+    solid.columns = nx + 1;
+    solid.rows = nz + 1;
+    solid.cell = cell;
+    auto heights = std::make_shared<std::vector<float>>();
+    heights->reserve(grid.size());
+    for (const Vector3& p : grid) heights->push_back(p.y);
+    solid.heights = std::move(heights);
     MeshRenderer& renderer = ground.AddComponent<MeshRenderer>();
     renderer.material = TrackArt::Surface();
     // Far too big for the shadow map to be of use either way; the road and shoulders under the

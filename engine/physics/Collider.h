@@ -8,6 +8,7 @@
 /// call that after changing a static collider's fields. Changes take effect at the next step.
 /// Main thread only.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
@@ -21,7 +22,7 @@ struct ColliderSlot;
 
 /// What a collider asks the physics world to build, in its object's axes before scaling.
 struct ColliderShape {
-    enum class Kind { Box, Sphere, Capsule, Mesh };
+    enum class Kind { Box, Sphere, Capsule, Mesh, Terrain };
     Kind kind = Kind::Box;
     Vector3 center{0.0f};
     Vector3 size{1.0f};
@@ -31,6 +32,10 @@ struct ColliderShape {
     std::shared_ptr<const Mesh> mesh;
     unsigned long long meshVersion = 0;
     bool convex = false;
+    // A terrain's grid (its cell size is `radius`, its first point `center`).
+    int columns = 0;
+    int rows = 0;
+    std::shared_ptr<const std::vector<float>> heights;
 
     bool operator==(const ColliderShape&) const = default;
 };

@@ -1,6 +1,10 @@
 #include "engine/physics/ShapeBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Mesh.h"
@@ -75,6 +79,27 @@ void BuildMesh(BuiltShape& out, const Mesh& mesh, const Vector3& scale, bool con
     out.shape = out.triangles->shape.get();
     out.concave = true;
 }
+// The grid's shape, centred on the grid as Bullet wants it: `offset` puts it back in place.
+void BuildTerrain(BuiltShape& out, const ColliderShape& d, const Vector3& scale, std::string_view owner) {
+    const auto& h = d.heights;
+    const bool sized = h && d.columns >= 2 && d.rows >= 2 && d.radius > 0.0f &&
+                       h->size() == static_cast<size_t>(d.columns) * static_cast<size_t>(d.rows);
+    if (!sized || !std::all_of(h->begin(), h->end(), [](float v) { return std::isfinite(v); })) {
+        Debug::LogWarning("TerrainCollider on " + std::string(owner) + " has no usable grid of heights");
+        return;
+    }
+    const auto [lo, hi] = std::minmax_element(h->begin(), h->end());
+    auto terrain =
+        std::make_unique<btHeightfieldTerrainShape>(d.columns, d.rows, h->data(), *lo, *hi, 1, true);
+    const Vector3 s = glm::abs(scale);
+    terrain->setLocalScaling(btVector3(d.radius * s.x, s.y, d.radius * s.z));
+    const Vector3 middle{static_cast<float>(d.columns - 1) * d.radius * 0.5f, (*lo + *hi) * 0.5f,
+                         static_cast<float>(d.rows - 1) * d.radius * 0.5f};
+    out.offset = (d.center + middle) * scale;
+    out.own = std::move(terrain);
+    out.shape = out.own.get();
+    out.concave = true;
+}
 }  // namespace
 
 std::unique_ptr<BuiltShape> BuildShape(const ColliderShape& desc, const Vector3& scale, bool convexOnly,
@@ -96,6 +121,13 @@ std::unique_ptr<BuiltShape> BuildShape(const ColliderShape& desc, const Vector3&
         case ColliderShape::Kind::Mesh:
             if (desc.mesh && MeshIsValid(*desc.mesh, owner))
                 BuildMesh(*out, *desc.mesh, scale, convexOnly || desc.convex, meshes);
+            return out;
+        case ColliderShape::Kind::Terrain:
+            if (convexOnly)
+                Debug::LogWarning("TerrainCollider on " + std::string(owner) +
+                                  " cannot move or be a trigger");
+            else
+                BuildTerrain(*out, desc, scale, owner);
             return out;
     }
     out->shape = out->own.get();
