@@ -3,7 +3,6 @@
 #include <stb_truetype.h>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/FileBytes.h"
 
 namespace {
 constexpr int kAtlasSize = 1024;
@@ -14,6 +13,14 @@ constexpr unsigned char kEdge = 128;
 constexpr float kDistanceScale = 128.0f / kPadding;
 // What the cached fields depend on besides the font file.
 constexpr std::string_view kBakeSettings = "sdf em 42 padding 6 edge 128 scale 128/6";
+
+// The font's table directory: every table's offset, length and checksum, so it tells one font
+// file from another without reading the whole file.
+std::span<const unsigned char> TableDirectory(std::span<const unsigned char> file, int offset) {
+    const auto start = static_cast<size_t>(offset);
+    const size_t tables = static_cast<size_t>(file[start + 4]) << 8 | file[start + 5];
+    return file.subspan(start, std::min(file.size() - start, 12 + 16 * tables));
+}
 }  // namespace
 
 struct Font::Info {
@@ -44,9 +51,11 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
 }
 
 Font::Font(const std::string& path) : info_(std::make_unique<Info>()) {
-    file_ = ReadFileBytes(path);
-    ok_ = !file_.empty() &&
-          stbtt_InitFont(&info_->font, file_.data(), stbtt_GetFontOffsetForIndex(file_.data(), 0));
+    // Mapped rather than read: with the fields cached, only the metrics tables are ever touched.
+    file_ = std::make_unique<MappedFile>(path);
+    const std::span<const unsigned char> bytes = file_->bytes();
+    const int offset = bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(bytes.data(), 0) : -1;
+    ok_ = offset >= 0 && stbtt_InitFont(&info_->font, bytes.data(), offset);
     if (!ok_) {
         Debug::LogError("Cannot load the font " + path + "; texts will not show");
         return;
@@ -57,7 +66,7 @@ Font::Font(const std::string& path) : info_(std::make_unique<Info>()) {
     ascent_ = static_cast<float>(ascent) * scale_;
     descent_ = static_cast<float>(descent) * scale_;
     lineGap_ = static_cast<float>(gap) * scale_;
-    cache_ = std::make_unique<GlyphCache>(file_, kBakeSettings);
+    cache_ = std::make_unique<GlyphCache>(TableDirectory(bytes, offset), kBakeSettings);
 }
 
 Font::~Font() {

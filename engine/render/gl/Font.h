@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/platform/MappedFile.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GlyphCache.h"
 #include "engine/ui/RectTransform.h"
@@ -62,7 +63,7 @@ private:
 
     struct Info;
     std::unique_ptr<Info> info_;
-    std::vector<unsigned char> file_;
+    std::unique_ptr<MappedFile> file_;
     bool ok_ = false;
     float scale_ = 1.0f;
     float ascent_ = 0.0f, descent_ = 0.0f, lineGap_ = 0.0f;

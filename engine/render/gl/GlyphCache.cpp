@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 
@@ -66,9 +65,8 @@ std::filesystem::path GlyphCache::DefaultDirectory() {
     return {};
 }
 
-GlyphCache::GlyphCache(std::span<const unsigned char> fontFile, std::string_view settings)
-    : key_(Fnv(Bytes(settings), std::hash<std::string_view>()(
-                                    {reinterpret_cast<const char*>(fontFile.data()), fontFile.size()}))) {
+GlyphCache::GlyphCache(std::span<const unsigned char> font, std::string_view settings)
+    : key_(Fnv(Bytes(settings), Fnv(font))) {
     if (directory.empty()) return;
     char name[40];
     std::snprintf(name, sizeof name, "glyphs-%016llx.bin", static_cast<unsigned long long>(key_));

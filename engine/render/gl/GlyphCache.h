@@ -1,7 +1,7 @@
 #pragma once
 /// The distance-field glyphs of one font, kept on disk between runs so that a start draws its
-/// texts without computing them again. The file is keyed by the font file's bytes and the bake
-/// settings, so another font or other settings use a file of their own. A missing file starts
+/// texts without computing them again. The file is keyed by the font file's table directory and
+/// the bake settings, so another font or other settings use a file of their own. A missing file starts
 /// empty; a damaged one is logged and its glyphs built again. Main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -23,8 +23,9 @@ public:
     /// $XDG_CACHE_HOME/sideslip, or ~/.cache/sideslip.
     static std::filesystem::path DefaultDirectory();
 
-    /// Reads the file for this font and these settings, if there is one.
-    GlyphCache(std::span<const unsigned char> fontFile, std::string_view settings);
+    /// Reads the file for this font and these settings, if there is one. `font` is bytes that tell
+    /// the font file from any other (its table directory, with the tables' checksums).
+    GlyphCache(std::span<const unsigned char> font, std::string_view settings);
 
     /// The bitmap of `codepoint`, or null if it was never built. The pointer stays valid.
     const GlyphBitmap* Find(uint32_t codepoint) const;
