@@ -1,10 +1,13 @@
 #include "content/hud/RewardPanels.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/autopilot/RewardPilot.h"
 #include "content/hud/HudStyle.h"
 #include "content/hud/RunPanels.h"
+#include "content/hud/StepAside.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -142,6 +145,21 @@ void CountingBagButtons(const RunPanels& panels, GameManager& gm, const Ref<Acti
 GameObject& CardOf(GameObject& panel) {
     return *panel.GetChild(0);
 }
+
+// In a run one card stands on the screen at a time, in the result cards' place: the bag offer
+// takes the result card's, the received card the bag offer's or the result card's.
+void OneCardAtATime(const RunPanels& panels, GameObject& received) {
+    PlaceAsResultCard(*CardOf(received).GetComponent<RectTransform>());
+    GameObject& host = *received.parentObject();
+    auto aside = [&host](GameObject& card, std::vector<Ref<GameObject>> over) {
+        StepAside& s = host.AddComponent<StepAside>();
+        s.card = &card;
+        s.over = std::move(over);
+    };
+    aside(CardOf(*panels.win), {panels.bags, &received});
+    aside(CardOf(*panels.gameOver), {panels.bags, &received});
+    aside(CardOf(*panels.bags), {&received});
+}
 }  // namespace
 
 ReceivedPanel BuildReceivedPanel(Scene& scene) {
@@ -199,6 +217,7 @@ RewardPanels BuildRewardPanels(Scene& scene, const RunPanels& panels, ActiveCar&
                                 Money2xSystem::kGameOverSecondStage, car);
     Wire(gm.Money2xSystem, r.win, r.gameOver);
     r.received = BuildReceivedPanel(scene);
+    OneCardAtATime(panels, *r.received.recived.RecivedPanel);
     gm.RecivedSystem = r.received.recived;
 
     r.openBag = panels.bag2x->GetComponent<Button>();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "content/hud/HudStyle.h"
-#include "content/hud/ShowWith.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -151,8 +150,8 @@ void GameOverPanel(UiNode& canvas, RunPanels& p) {
         Flow(ButtonRow(card, {{"Try Again", kGo}, {"New Track", kNeutral}, {"Garage", kNeutral}}), 0);
 }
 
-// The bag offer comes up with a result panel and takes its card's place until the bags are
-// opened or declined: one card at a time, none cut across by the other.
+// The bag offer comes up with a result panel and takes its card's place (see BuildRewardPanels)
+// until the bags are opened or declined.
 void BagPanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
     constexpr float kHintTop = 78.0f, kHintHeight = 36.0f, kBagButtonWidth = 230.0f;
     constexpr float kHeight = kHintTop + kHintHeight + kButtonGap + ButtonsHeight(1);
@@ -180,12 +179,6 @@ void BagPanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
     p.bags = &panel.object();
     p.bag2x = &open.gameObject();
     p.bag1x = &collect.gameObject();
-    for (GameObject* result : {p.win, p.gameOver}) {
-        ShowWith& aside = canvas.object().AddComponent<ShowWith>();
-        aside.target = result->GetChild(0);
-        aside.follow = p.bags;
-        aside.whileHidden = true;
-    }
 }
 
 void RetryWindow(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
@@ -228,6 +221,10 @@ void NoAdvertNotice(UiNode& canvas, RunPanels& p) {
     p.noAdvert = &notice.object();
 }
 }  // namespace
+
+void PlaceAsResultCard(RectTransform& card) {
+    card.Set({0.5f, 0.5f}, {0, kResultTop}, {kCardWidth, card.sizeDelta.y}, {0.5f, 1});
+}
 
 void SeatPauseSettings(Button& open) {
     const Vector2 cell = Cell(kPauseSettingsCell, kPauseGrid.size(), kPauseColumns);

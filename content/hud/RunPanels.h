@@ -6,6 +6,7 @@
 class ActiveCar;
 class Button;
 class GameObject;
+class RectTransform;
 class Scene;
 class Slider;
 class Text;
@@ -52,6 +53,9 @@ struct RunPanels {
 };
 
 RunPanels BuildRunPanels(Scene& scene, ActiveCar& front);
+/// Puts a card in the result cards' place: their width, hanging from their top line, its own
+/// height.
+void PlaceAsResultCard(RectTransform& card);
 /// Moves the settings screen's open button, built as a child of the pause panel, into the free
 /// cell of the pause card's buttons, labelled as its neighbours are.
 void SeatPauseSettings(Button& open);

@@ -4,6 +4,6 @@
 
 void ShowWith::LateUpdate() {
     if (!target || !follow) return;
-    const bool shown = follow->activeSelf() != whileHidden;
+    const bool shown = follow->activeSelf();
     if (target->activeSelf() != shown) target->SetActive(shown);
 }

@@ -199,6 +199,14 @@ TEST_F(LayoutTest, RunHudPauseAndTheWinPanels) {
     ExpectClean("advert-card");
     StepSeconds(6.0f);
     ExpectClean("win-double-money");
+    ASSERT_TRUE(pointer.Press("Run Panels/Game Win UI/Card/Collect Double"));
+    StepSeconds(6.5f);
+    ExpectClean("win-received");
+    ExpectModal("win-received", "Recived Panel");
+    ExpectNothingCut("win-received", "Reward Panels/Recived Panel/Card");
+    EXPECT_EQ(GameObject::Find("Run Panels/Game Win UI/Card"), nullptr) << "one card at a time";
+    ASSERT_TRUE(pointer.Press("Reward Panels/Recived Panel/Card/Close"));
+    EXPECT_NE(GameObject::Find("Run Panels/Game Win UI/Card"), nullptr);
 }
 
 // The double money left alone runs out: its marker over the first stage.
@@ -224,6 +232,7 @@ TEST_F(LayoutTest, GameOverPanelAfterTheBagOffer) {
     ExpectClean("game-over-bags");
     ExpectModal("game-over-bags", "Collect Money Bag UI");
     ExpectNothingCut("game-over-bags", "Run Panels/Collect Money Bag UI/Card");
+    EXPECT_EQ(GameObject::Find("Run Panels/Game Over UI/Card"), nullptr) << "one card at a time";
     ASSERT_TRUE(pointer.Press("Run Panels/Collect Money Bag UI/Card/No Thanks"));
     StepSeconds(3.0f);
     ExpectClean("game-over");

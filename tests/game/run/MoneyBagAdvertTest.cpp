@@ -29,9 +29,12 @@ protected:
     Text& BadgeCount() {
         return *gm->MoneyBagCollectedTopUI->GetChild(0)->GetChild(0)->GetChild(0)->GetComponent<Text>();
     }
+    // The received card stands in the bag card's place; the bag card is back for the next press,
+    // a frame later.
     void CloseReceived() {
         GameObject& card = *gm->RecivedSystem.RecivedPanel->GetChild(0);
         card.transform().Find("Close")->gameObject().GetComponent<Button>()->Click();
+        Step();
     }
     int Adverts() const { return log.Count("User Earned Reward!"); }
 };
@@ -107,6 +110,7 @@ TEST_F(MoneyBagAdvertTest, TheInfiniteModesBagPanelCountsTheBagsOnBothStages) {
     EXPECT_EQ(count(1), "1x");
     EXPECT_EQ(BadgeCount().text, "1x");
 
+    CloseReceived();
     ASSERT_TRUE(AdvertReady());
     ASSERT_TRUE(Watch(Open()));
     ASSERT_TRUE(AdvertReady());
