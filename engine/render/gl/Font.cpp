@@ -6,6 +6,8 @@
 
 namespace {
 constexpr int kAtlasSize = 1024;
+// About the glyphs the game's texts use, in one face.
+constexpr int kFirstAtlasHeight = 256;
 // Glyphs are baked at this em size with this much distance field around them.
 constexpr float kBakeEm = 42.0f;
 constexpr int kPadding = 6;
@@ -50,7 +52,7 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
     return out;
 }
 
-Font::Font(const std::string& path) : info_(std::make_unique<Info>()) {
+Font::Font(const std::string& path) : info_(std::make_unique<Info>()), atlasHeight_(kFirstAtlasHeight) {
     // Mapped rather than read: with the fields cached, only the metrics tables are ever touched.
     file_ = std::make_unique<MappedFile>(path);
     const std::span<const unsigned char> bytes = file_->bytes();
@@ -80,7 +82,10 @@ bool Font::Place(int w, int h, int& x, int& y) {
         shelfY_ += shelfHeight_ + 1;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + h + 1 > kAtlasSize) return false;
+    while (shelfY_ + h + 1 > atlasHeight_) {
+        if (atlasHeight_ == kAtlasSize) return false;
+        atlasHeight_ *= 2;
+    }
     x = shelfX_;
     y = shelfY_;
     shelfX_ += w + 1;
@@ -108,10 +113,10 @@ const Font::Glyph& Font::Get(uint32_t codepoint) {
         g.y0 = static_cast<float>(-(field->yoff + h));
         g.u0 = static_cast<float>(ax) / kAtlasSize;
         g.u1 = static_cast<float>(ax + w) / kAtlasSize;
-        g.v0 = static_cast<float>(ay + h) / kAtlasSize;
-        g.v1 = static_cast<float>(ay) / kAtlasSize;
+        g.top = ay;
+        g.bottom = ay + h;
         g.visible = true;
-        pending_.push_back({ax, ay, field});
+        placed_.push_back({ax, ay, field});
     } else if (field && !fullWarned_) {
         Debug::LogWarning("The glyph atlas is full; some characters will not show");
         fullWarned_ = true;
@@ -217,6 +222,7 @@ std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect
     const std::vector<std::string_view> lines = BreakLines(text, size, rect.width);
     const Block block = PlaceBlock(lines, size, rect, anchor);
     float baseline = block.baseline;
+    const auto rows = static_cast<float>(atlasHeight_);
     for (std::string_view line : lines) {
         float pen = LineX(Measure(line, size), rect, anchor);
         std::vector<uint32_t> cps = DecodeUtf8(line);
@@ -225,8 +231,8 @@ std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect
             if (g.visible)
                 quads.push_back({{pen + g.x0 * k, baseline + g.y0 * k},
                                  {pen + g.x1 * k, baseline + g.y1 * k},
-                                 {g.u0, g.v0},
-                                 {g.u1, g.v1}});
+                                 {g.u0, static_cast<float>(g.bottom) / rows},
+                                 {g.u1, static_cast<float>(g.top) / rows}});
             pen += g.advance * k;
             if (i + 1 < cps.size()) pen += Kern(cps[i], cps[i + 1]) * k;
         }
@@ -236,7 +242,9 @@ std::vector<TextQuad> Font::Layout(std::string_view text, float size, const Rect
 }
 
 GLuint Font::texture() {
-    if (!texture_ || !pending_.empty()) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool grown = textureHeight_ != atlasHeight_;
+    if (!grown && uploaded_ == placed_.size()) return texture_;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!texture_) {
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
@@ -244,17 +252,22 @@ GLuint Font::texture() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // Cleared once: the gaps between glyphs must read as far outside every edge.
-        const std::vector<uint8_t> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     clear.data());
     }
-    if (!pending_.empty()) {
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        for (const Pending& p : pending_)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.field->width, p.field->height, GL_RED,
-                            GL_UNSIGNED_BYTE, p.field->pixels.data());
-        pending_.clear();
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (grown) {
+        // Cleared at each size, since the gaps between glyphs must read as far outside every
+        // edge; every glyph goes in again.
+        const std::vector<uint8_t> clear(static_cast<size_t>(kAtlasSize) * static_cast<size_t>(atlasHeight_),
+                                         0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, atlasHeight_, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     clear.data());
+        textureHeight_ = atlasHeight_;
+        uploaded_ = 0;
+    }
+    for (; uploaded_ < placed_.size(); ++uploaded_) {
+        const Placed& p = placed_[uploaded_];
+        glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.field->width, p.field->height, GL_RED, GL_UNSIGNED_BYTE,
+                        p.field->pixels.data());
     }
     return texture_;
 }

@@ -40,13 +40,17 @@ public:
     float Measure(std::string_view line, float size);
     /// The atlas, with every glyph added so far uploaded. Needs the GL context.
     GLuint texture();
+    /// Changes when the atlas grows, which moves every glyph's v coordinates: quads laid out
+    /// before a change are to be laid out again.
+    int generation() const { return atlasHeight_; }
 
 private:
     struct Glyph {
         float advance = 0.0f;
         /// Quad relative to the pen at the baked size, y up; empty for blanks.
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        float u0 = 0, u1 = 0;
+        int top = 0, bottom = 0;  // atlas rows; v follows the atlas's height
         bool visible = false;
     };
     struct Block {
@@ -69,12 +73,16 @@ private:
     float ascent_ = 0.0f, descent_ = 0.0f, lineGap_ = 0.0f;
     std::unordered_map<uint32_t, Glyph> glyphs_;
     std::unique_ptr<GlyphCache> cache_;
-    // Placed glyphs not yet in the texture; the atlas has no copy in memory.
-    struct Pending {
+    // Every placed glyph, and how many of them the texture holds; the atlas has no copy in memory.
+    // The atlas starts low and doubles its height when full, up to square.
+    struct Placed {
         int x, y;
         const GlyphBitmap* field;
     };
-    std::vector<Pending> pending_;
+    std::vector<Placed> placed_;
+    size_t uploaded_ = 0;
+    int atlasHeight_;
+    int textureHeight_ = 0;
     int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
     bool fullWarned_ = false;
     GLuint texture_ = 0;

@@ -207,36 +207,47 @@ void UiPass::Draw(Scene& scene, int width, int height, TextureCache& textures, R
     };
     std::vector<Vertex> vertices;
     std::vector<Run> runs;
-    for (Graphic* g : order) {
-        auto* rt = g->GetComponent<RectTransform>();
-        if (!rt) continue;
-        Color color = g->color;
-        if (auto it = tints.find(g); it != tints.end()) color = color * it->second;
-        if (color.a <= 0.0f) continue;
-        Emitter e{vertices, screen * UiMatrix(g->gameObject())};
-        Rect r = rt->rect();
-        GLuint sprite = textures.white();
-        size_t before = vertices.size();
-        if (auto* image = dynamic_cast<Image*>(g)) {
-            if (!image->sprite.empty()) {
-                auto texture = Texture2D::Find(image->sprite);
-                if (!texture && missingSprites_.insert(image->sprite).second)
-                    Debug::LogWarning("No texture named \"" + image->sprite +
-                                      "\"; the image shows its colour only");
-                sprite = textures.Get(texture);
+    auto emit = [&] {
+        vertices.clear();
+        runs.clear();
+        int quads = 0;
+        for (Graphic* g : order) {
+            auto* rt = g->GetComponent<RectTransform>();
+            if (!rt) continue;
+            Color color = g->color;
+            if (auto it = tints.find(g); it != tints.end()) color = color * it->second;
+            if (color.a <= 0.0f) continue;
+            Emitter e{vertices, screen * UiMatrix(g->gameObject())};
+            Rect r = rt->rect();
+            GLuint sprite = textures.white();
+            size_t before = vertices.size();
+            if (auto* image = dynamic_cast<Image*>(g)) {
+                if (!image->sprite.empty()) {
+                    auto texture = Texture2D::Find(image->sprite);
+                    if (!texture && missingSprites_.insert(image->sprite).second)
+                        Debug::LogWarning("No texture named \"" + image->sprite +
+                                          "\"; the image shows its colour only");
+                    sprite = textures.Get(texture);
+                }
+                EmitImage(e, *image, r, color);
+                quads += 1;
+            } else if (auto* text = dynamic_cast<Text*>(g)) {
+                quads += EmitText(e, text->bold ? bold_ : regular_, *text, r, color);
             }
-            EmitImage(e, *image, r, color);
-            stats.uiQuads += 1;
-        } else if (auto* text = dynamic_cast<Text*>(g)) {
-            stats.uiQuads += EmitText(e, text->bold ? bold_ : regular_, *text, r, color);
+            size_t added = vertices.size() - before;
+            if (added == 0) continue;
+            if (!runs.empty() && runs.back().sprite == sprite)
+                runs.back().count += added;
+            else
+                runs.push_back({sprite, before, added});
         }
-        size_t added = vertices.size() - before;
-        if (added == 0) continue;
-        if (!runs.empty() && runs.back().sprite == sprite)
-            runs.back().count += added;
-        else
-            runs.push_back({sprite, before, added});
-    }
+        return quads;
+    };
+    const int generations = regular_.generation() + bold_.generation();
+    int quads = emit();
+    // A font's atlas that grew meanwhile moved the v's of the texts laid out before: once more.
+    if (regular_.generation() + bold_.generation() != generations) quads = emit();
+    stats.uiQuads += quads;
     if (vertices.empty()) return;
 
     shader_.Use();

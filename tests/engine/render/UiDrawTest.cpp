@@ -129,4 +129,40 @@ TEST_F(UiDrawTest, ButtonTintMultipliesItsTargetAndHiddenElementsDoNotDraw) {
     button->interactable = false;
     EXPECT_NEAR(R(At(Frame(), bx, by)), 99, 2);  // the disabled tint: 0.78 at half alpha
 }
+// The atlas starts small and grows as glyphs arrive; texts laid out before it grew, in the same
+// frame or earlier, still draw their own glyphs.
+TEST_F(UiDrawTest, TextsDrawTheSameAfterTheGlyphAtlasGrows) {
+    Text* many = nullptr;
+    Load([&](Scene& s) {
+        GameObject& c = CanvasRoot(s);
+        Text& first = Element(s, c, {40, 520, 1200, 160}).AddComponent<Text>();
+        first.text = "Drift 500";
+        first.fontSize = 120;
+        many = &Element(s, c, {40, 20, 1200, 480}).AddComponent<Text>();
+        many->fontSize = 20;
+        many->gameObject().SetActive(false);
+    });
+    const Picture small = Frame();
+
+    std::string everything;
+    for (char ch = '!'; ch <= '~'; ++ch) everything += ch;
+    for (const char* latin : {"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ"})
+        everything += latin;
+    many->text = everything;
+    many->gameObject().SetActive(true);
+    const Picture grown = Frame();  // grows while laying out, after the first text
+    many->gameObject().SetActive(false);
+    const Picture after = Frame();
+
+    EXPECT_EQ(after.rgba, small.rgba);
+    // The first text's rows, above the second's rect, are as they were.
+    const size_t top = static_cast<size_t>(kHeight - Px(500)) * kWidth * 4;
+    ASSERT_LT(top, small.rgba.size());
+    EXPECT_TRUE(
+        std::equal(small.rgba.begin(), small.rgba.begin() + static_cast<long>(top), grown.rgba.begin()));
+    int lit = 0;
+    for (size_t i = 0; i < top; i += 4) lit += small.rgba[i] > 200;
+    EXPECT_GT(lit, 500);
+}
+
 }  // namespace
