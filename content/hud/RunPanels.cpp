@@ -214,9 +214,9 @@ void PausePanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
 }
 
 void NoAdvertNotice(UiNode& canvas, RunPanels& p) {
-    // At the top, clear of every result panel's buttons.
-    UiNode notice = canvas.Child("No Advert").At({0.5f, 1}, {0, -40}, {520, 56}, {0.5f, 1}).Active(false);
-    Plate(notice, 28.0f);
+    // At the top, above the cards and so clear of every result panel's buttons.
+    UiNode notice = canvas.Child("No Advert").At({0.5f, 1}, {0, -30}, {520, 52}, {0.5f, 1}).Active(false);
+    Plate(notice, 26.0f);
     notice.Child("Text").Fill().Label("No advert available right now", 26, Color::white);
     p.noAdvert = &notice.object();
 }
