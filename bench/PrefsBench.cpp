@@ -1,5 +1,6 @@
-// Cost of one write-through set on a real file, what every balance change pays during play, and of
-// opening a profile with its damage check, what every start pays.
+// Cost of one write-through set on a real file, what every balance change pays during play, of one
+// read, what the garage's scripts pay several times a frame, and of opening a profile with its
+// damage check, what every start pays.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -31,10 +32,22 @@ void BM_PrefsSetInt(benchmark::State& state) {
     BenchDir dir;
     if (!dir.ok()) return state.SkipWithError("no temporary folder");
     PrefsStore store(dir.file());
-    int value = 0;
+    // A store that has read, as the game's always has: it checks that it still holds the file.
+    int value = store.GetInt("_money_amount_t1");
     for (auto _ : state) store.SetInt("_money_amount_t1", ++value);
 }
 BENCHMARK(BM_PrefsSetInt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A profile of 200 keys, about what one garage visit finds.
+void BM_PrefsGetInt(benchmark::State& state) {
+    BenchDir dir;
+    if (!dir.ok()) return state.SkipWithError("no temporary folder");
+    PrefsStore store(dir.file());
+    for (int i = 0; i < 200; ++i) store.SetInt("key " + std::to_string(i), i);
+    store.SetInt("_money_amount_t1", 14781);
+    for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("_money_amount_t1"));
+}
+BENCHMARK(BM_PrefsGetInt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A profile of 500 keys, about what a player who has seen the whole game stores.
 void BM_PrefsOpen(benchmark::State& state) {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -182,24 +181,9 @@ std::optional<long long> CountEntries(sqlite3* db) {
 
 namespace {
 bool SameColumn(sqlite3_stmt* a, sqlite3_stmt* b, int column) {
-    const int type = sqlite3_column_type(a, column);
-    if (type != sqlite3_column_type(b, column)) return false;
-    switch (type) {
-        case SQLITE_NULL:
-            return true;
-        case SQLITE_INTEGER:
-            return sqlite3_column_int64(a, column) == sqlite3_column_int64(b, column);
-        case SQLITE_FLOAT: {
-            const double x = sqlite3_column_double(a, column), y = sqlite3_column_double(b, column);
-            return std::memcmp(&x, &y, sizeof x) == 0;
-        }
-        default: {
-            const void* x = sqlite3_column_blob(a, column);
-            const void* y = sqlite3_column_blob(b, column);
-            const int size = sqlite3_column_bytes(a, column);
-            return size == sqlite3_column_bytes(b, column) && (size == 0 || std::memcmp(x, y, size) == 0);
-        }
-    }
+    const SqliteValue x(sqlite3_value_dup(sqlite3_column_value(a, column)));
+    const SqliteValue y(sqlite3_value_dup(sqlite3_column_value(b, column)));
+    return x && y && SameValue(x.get(), y.get());
 }
 }  // namespace
 

@@ -21,9 +21,18 @@ std::string_view ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : "";
 }
 
-bool IsNumber(sqlite3_stmt* row, int column) {
-    const int type = sqlite3_column_type(row, column);
+std::string_view ValueText(sqlite3_value* stored) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+    return text ? std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(stored))) : "";
+}
+
+bool IsNumber(sqlite3_value* stored) {
+    const int type = sqlite3_value_type(stored);
     return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+SqliteValue Copy(sqlite3_stmt* row, int column) {
+    return SqliteValue(sqlite3_value_dup(sqlite3_column_value(row, column)));
 }
 }  // namespace
 
@@ -38,27 +47,27 @@ void PrefsStore::Impl::WarnOnce(std::string_view key, std::string_view what) {
         Debug::LogWarning(fmt::format("Stored setting \"{}\" holds {}", key, what));
 }
 
-int PrefsStore::Impl::IntValue(sqlite3_stmt* row, int column, std::string_view key, int fallback) {
-    if (!IsNumber(row, column)) {
+int PrefsStore::Impl::IntValue(sqlite3_value* stored, std::string_view key, int fallback) {
+    if (!IsNumber(stored)) {
         WarnOnce(key, fmt::format("no number; reading the default {}", fallback));
         return fallback;
     }
-    const sqlite3_int64 stored = sqlite3_column_int64(row, column);
-    const int value = Saturating::Narrow<int>(stored);
-    if (value != stored)
-        WarnOnce(key, fmt::format("{}, beyond the range of an integer; reading {}", stored, value));
+    const sqlite3_int64 number = sqlite3_value_int64(stored);
+    const int value = Saturating::Narrow<int>(number);
+    if (value != number)
+        WarnOnce(key, fmt::format("{}, beyond the range of an integer; reading {}", number, value));
     return value;
 }
 
-float PrefsStore::Impl::FloatValue(sqlite3_stmt* row, int column, std::string_view key, float fallback) {
+float PrefsStore::Impl::FloatValue(sqlite3_value* stored, std::string_view key, float fallback) {
     // SQLite keeps a NaN as NULL.
-    if (!IsNumber(row, column)) {
+    if (!IsNumber(stored)) {
         WarnOnce(key, fmt::format("no number; reading the default {}", fallback));
         return fallback;
     }
-    const double stored = sqlite3_column_double(row, column);
-    if (std::isfinite(stored) && std::fabs(stored) <= FLT_MAX) return static_cast<float>(stored);
-    WarnOnce(key, fmt::format("{}, not a finite float; reading the default {}", stored, fallback));
+    const double number = sqlite3_value_double(stored);
+    if (std::isfinite(number) && std::fabs(number) <= FLT_MAX) return static_cast<float>(number);
+    WarnOnce(key, fmt::format("{}, not a finite float; reading the default {}", number, fallback));
     return fallback;
 }
 
@@ -66,12 +75,14 @@ float PrefsStore::Impl::FloatValue(sqlite3_stmt* row, int column, std::string_vi
 std::optional<PrefsEntry> PrefsStore::Impl::ReadEntry(sqlite3_stmt* row) {
     PrefsEntry entry{std::string(ColumnText(row, 0)), 0};
     const std::string_view kind = ColumnText(row, 1);
+    const SqliteValue stored = Copy(row, 2);
+    if (!stored) return std::nullopt;
     if (kind == ToString(PrefsKind::Int))
-        entry.value = IntValue(row, 2, entry.key, 0);
+        entry.value = IntValue(stored.get(), entry.key, 0);
     else if (kind == ToString(PrefsKind::Float))
-        entry.value = FloatValue(row, 2, entry.key, 0.0f);
+        entry.value = FloatValue(stored.get(), entry.key, 0.0f);
     else if (kind == ToString(PrefsKind::String))
-        entry.value = std::string(ColumnText(row, 2));
+        entry.value = std::string(ValueText(stored.get()));
     else
         return std::nullopt;
     return entry;
@@ -85,15 +96,21 @@ void PrefsStore::Impl::ReadFailed(int rc, std::string_view key) {
                     key, sqlite3_errmsg(db.get())));
 }
 
-template <class Step>
-bool PrefsStore::Impl::Change(std::string_view action, std::string_view key, Step step) {
+template <class Step, class Record>
+bool PrefsStore::Impl::Change(std::string_view action, std::string_view key, Step step, Record record) {
     WriteBackWhenDue();
+    const bool current = cache.Current(s);
     int rc = step();
     if (rc != SQLITE_DONE && !unsaved && !memory && !readOnly) {
         KeepInMemory("Could not write stored settings " + path, sqlite3_errmsg(db.get()));
         rc = step();
     }
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+        const bool keep = current && cache.KeepAfterOwnChange(s);
+        if (!keep) cache.Drop();
+        record(keep);
+        return true;
+    }
     if (!changeFailureLogged)
         Debug::LogError(fmt::format("Stored settings {}: could not {} \"{}\": {}", path, action, key,
                                     sqlite3_errmsg(db.get())));
@@ -147,42 +164,66 @@ void PrefsStore::SetRetryInterval(std::chrono::milliseconds interval) {
     impl_->retryInterval = interval;
 }
 
+const PrefsCache::Entry* PrefsStore::Impl::Held(std::string_view key) {
+    if (!cache.Current(s)) {
+        if (const int rc = cache.Load(s); rc != SQLITE_DONE) {
+            ReadFailed(rc, key);
+            return nullptr;
+        }
+    }
+    return cache.Find(key);
+}
+
 template <class T, class Read>
 T PrefsStore::Impl::Lookup(std::string_view key, PrefsKind kind, Read read) {
-    auto use = s.get.Start();
-    use.Bind(key).Bind(ToString(kind));
-    const int rc = use.Step();
-    if (rc == SQLITE_ROW) return read(use.get());
-    ReadFailed(rc, key);
-    return read(nullptr);
+    const PrefsCache::Entry* entry = Held(key);
+    return read(entry && entry->kind == static_cast<int>(kind) ? entry->value.get() : nullptr);
 }
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
-    return impl_->Lookup<int>(key, PrefsKind::Int, [&](sqlite3_stmt* row) {
-        return row ? impl_->IntValue(row, 0, key, defaultValue) : defaultValue;
+    return impl_->Lookup<int>(key, PrefsKind::Int, [&](sqlite3_value* stored) {
+        return stored ? impl_->IntValue(stored, key, defaultValue) : defaultValue;
     });
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    return impl_->Lookup<float>(key, PrefsKind::Float, [&](sqlite3_stmt* row) {
-        return row ? impl_->FloatValue(row, 0, key, defaultValue) : defaultValue;
+    return impl_->Lookup<float>(key, PrefsKind::Float, [&](sqlite3_value* stored) {
+        return stored ? impl_->FloatValue(stored, key, defaultValue) : defaultValue;
     });
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return impl_->Lookup<std::string>(key, PrefsKind::String, [&](sqlite3_stmt* row) {
-        return std::string(row ? ColumnText(row, 0) : defaultValue);
+    return impl_->Lookup<std::string>(key, PrefsKind::String, [&](sqlite3_value* stored) {
+        return std::string(stored ? ValueText(stored) : defaultValue);
     });
 }
 
 template <class T>
 void PrefsStore::Impl::Write(std::string_view key, PrefsKind kind, T value) {
-    const bool made = Change("write", key, [&] {
-        auto use = s.set.Start();
-        use.Bind(key).Bind(ToString(kind)).Bind(value);
-        return use.Step();
-    });
-    if (made && unsaved) unsaved->Changed(key);
+    SqliteValue stored;
+    {
+        auto echo = s.echo.Start();
+        echo.Bind(value);
+        if (echo.Step() == SQLITE_ROW) stored = Copy(echo.get(), 0);
+    }
+    // What the file holds already needs no commit. Not while the settings live in memory: a set
+    // there marks its key as the player's, to be written over whatever the file holds by then.
+    if (stored && !unsaved && !readOnly && cache.Current(s)) {
+        const PrefsCache::Entry* held = cache.Find(key);
+        if (held && held->kind == static_cast<int>(kind) && SameValue(held->value.get(), stored.get()))
+            return;
+    }
+    Change(
+        "write", key,
+        [&] {
+            auto use = s.set.Start();
+            use.Bind(key).Bind(ToString(kind)).Bind(value);
+            return use.Step();
+        },
+        [&](bool keep) {
+            if (unsaved) unsaved->Changed(key);
+            if (keep) cache.Put(key, static_cast<int>(kind), std::move(stored));
+        });
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) {
@@ -198,25 +239,32 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
-    auto use = impl_->s.has.Start();
-    use.Bind(key);
-    const int rc = use.Step();
-    impl_->ReadFailed(rc, key);
-    return rc == SQLITE_ROW;
+    return impl_->Held(key) != nullptr;
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
-    const bool made = impl_->Change("delete", key, [&] {
-        auto use = impl_->s.remove.Start();
-        use.Bind(key);
-        return use.Step();
-    });
-    if (made && impl_->unsaved) impl_->unsaved->Changed(key);
+    Impl& impl = *impl_;
+    impl.Change(
+        "delete", key,
+        [&] {
+            auto use = impl.s.remove.Start();
+            use.Bind(key);
+            return use.Step();
+        },
+        [&](bool keep) {
+            if (impl.unsaved) impl.unsaved->Changed(key);
+            if (keep) impl.cache.Erase(key);
+        });
 }
 
 void PrefsStore::DeleteAll() {
-    const bool made = impl_->Change("delete", "*", [&] { return impl_->s.removeAll.Start().Step(); });
-    if (made && impl_->unsaved) impl_->unsaved->ClearedAll();
+    Impl& impl = *impl_;
+    impl.Change(
+        "delete", "*", [&] { return impl.s.removeAll.Start().Step(); },
+        [&](bool keep) {
+            if (impl.unsaved) impl.unsaved->ClearedAll();
+            if (keep) impl.cache.Clear();
+        });
 }
 
 void PrefsStore::Save() {

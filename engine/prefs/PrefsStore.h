@@ -2,7 +2,9 @@
 /// One profile's stored settings in an SQLite file: integers, floats and strings under plain keys.
 /// Every change is written through at once as its own transaction (WAL, synchronous=NORMAL), so a
 /// crash of the game loses nothing; Save() also survives a power loss. Stores in several processes
-/// may share a file: a writer waits for another's write to end instead of failing.
+/// may share a file: a writer waits for another's write to end instead of failing. Reads come from
+/// the store's copy of the settings in memory, which every read checks against the file without a
+/// system call, so another store's commit is what the next read sees.
 /// When the file cannot be written (a full disk, an I/O error, a read-only file, a file that cannot
 /// be opened), the settings live on in memory, with one log line, and what the game reads back is
 /// what it wrote; the progress goes into the file at a later change or Save() once it can, and a

@@ -30,6 +30,7 @@ bool PrefsStore::Impl::Use(SqliteDb opened) {
     if (!opened || statements.Prepare(opened.get()) != SQLITE_OK) return false;
     s = std::move(statements);
     db = std::move(opened);
+    cache.Attach(db.get());
     return true;
 }
 
@@ -54,6 +55,7 @@ bool PrefsStore::Impl::RestoreEmpty(bool existed) {
     std::string what = fmt::format("Stored settings {} were {}", path, existed ? "empty" : "missing");
     std::string error;
     if (existed) {
+        cache.Attach(nullptr);
         s = {};
         db.reset();
         const std::string aside = MoveAside(path, "empty", error);
@@ -146,6 +148,7 @@ bool PrefsStore::Impl::WriteBack() {
     }
     s = std::move(target);
     db = std::move(opened.db);
+    cache.Attach(db.get());
     unsaved.reset();
     Debug::Log(fmt::format(
         "Stored settings {} can be written again; wrote the progress kept in memory into them", path));

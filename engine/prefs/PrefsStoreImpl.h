@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/PrefsCache.h"
 #include "engine/prefs/PrefsStatements.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsUnsaved.h"
@@ -21,6 +22,7 @@ struct PrefsStore::Impl {
     bool readOnly = false;
     SqliteDb db;
     PrefsStatements s;
+    PrefsCache cache;
     /// Set while the settings live in memory because the file cannot be written.
     std::optional<PrefsUnsaved> unsaved;
     Clock::time_point lastWriteBack;
@@ -46,14 +48,17 @@ struct PrefsStore::Impl {
 
     // PrefsStore.cpp: reads and changes.
     void WarnOnce(std::string_view key, std::string_view what);
-    int IntValue(sqlite3_stmt* row, int column, std::string_view key, int fallback);
-    float FloatValue(sqlite3_stmt* row, int column, std::string_view key, float fallback);
+    int IntValue(sqlite3_value* stored, std::string_view key, int fallback);
+    float FloatValue(sqlite3_value* stored, std::string_view key, float fallback);
     std::optional<PrefsEntry> ReadEntry(sqlite3_stmt* row);
     void ReadFailed(int rc, std::string_view key);
+    /// The entry under `key` as the file holds it now; null when there is none or it cannot be read.
+    const PrefsCache::Entry* Held(std::string_view key);
     /// Runs one change (a set or delete: `step` returns SQLite's code); when the file refuses it,
-    /// the settings move to memory and the change is made there. False when it could not be made.
-    template <class Step>
-    bool Change(std::string_view action, std::string_view key, Step step);
+    /// the settings move to memory and the change is made there. Once made, `record` makes it in
+    /// the entries held and in what is kept for the file. False when it could not be made.
+    template <class Step, class Record>
+    bool Change(std::string_view action, std::string_view key, Step step, Record record);
     template <class T, class Read>
     T Lookup(std::string_view key, PrefsKind kind, Read read);
     template <class T>

@@ -10,6 +10,16 @@ struct SqliteClose {
 };
 using SqliteDb = std::unique_ptr<sqlite3, SqliteClose>;
 
+struct SqliteValueFree {
+    void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+};
+/// A copy of a stored value (sqlite3_value_dup), kept after its statement moved on.
+using SqliteValue = std::unique_ptr<sqlite3_value, SqliteValueFree>;
+
+/// Both values are stored exactly alike: the same SQLite type and the same bytes (a float
+/// compared bit for bit).
+bool SameValue(sqlite3_value* a, sqlite3_value* b);
+
 /// What SQLite says of a file that is there but is no sound settings database. Everything else
 /// (a full disk, an I/O error, a read-only file, a file that cannot be opened, busy, out of memory)
 /// says nothing about what the file holds.

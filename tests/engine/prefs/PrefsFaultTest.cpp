@@ -116,6 +116,7 @@ TEST_P(PrefsFaultTest, ThePlayerPlaysOnAndTheProgressIsWrittenOnceWritingWorksAg
     store.SetInt("_tutorial_done", 1);
 
     EXPECT_FALSE(store.inMemory());
+    EXPECT_EQ(store.GetInt(kMoney), 15000) << "read back from the file now";
     EXPECT_TRUE(log.Contains(LogLevel::Info, "can be written again"));
     EXPECT_EQ(Problems(log).size(), 1u);
     store.Save();

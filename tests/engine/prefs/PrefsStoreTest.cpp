@@ -173,6 +173,8 @@ TEST_F(PrefsStoreTest, TwoProcessesWritingAtOnceKeepEveryWrite) {
 
 TEST_F(PrefsStoreTest, AWriterWaitsForAnotherProcessWriteToEnd) {
     PrefsStore store(file);
+    // What the store holds from this read goes stale while its own write waits.
+    ASSERT_EQ(store.GetInt("theirs", -1), -1);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('theirs', 'int', 5)", nullptr,
