@@ -59,7 +59,9 @@ std::optional<RaycastHit> PhysicsWorld::Impl::CastRay(const Vector3& origin, con
     cb.ignore = ignore;
     // The default convex cast stops about a centimetre short on large boxes.
     cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    broadphase.SetNearest(&cb);
     world.rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+    broadphase.SetNearest(nullptr);
     if (!cb.collider) return std::nullopt;
 
     RaycastHit hit;

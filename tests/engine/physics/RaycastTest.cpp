@@ -87,6 +87,47 @@ TEST_F(RaycastTest, RayStartingInsideAColliderPassesOutOfIt) {
     EXPECT_EQ(hit->collider->gameObject().name, "Ahead");
 }
 
+// Rays that follow one another near the same place, as a car's wheels do, keep seeing every
+// change of the still colliders around them: one that comes, leaves, moves in or away.
+TEST_F(RaycastTest, RepeatedRaysSeeTheStillCollidersChange) {
+    GameObject* near = nullptr;
+    GameObject* visitor = nullptr;
+    Load([&](Scene& s) {
+        near = &Box(s, "Near", {0.0f, 0.0f, 3.0f});
+        Box(s, "Far", {0.0f, 0.0f, 8.0f});
+        visitor = &Box(s, "Visitor", {30.0f, 0.0f, 3.0f});
+        // Neighbours beside the line, so that the still colliders make a tree of some depth.
+        for (int i = 0; i < 24; ++i)
+            Box(s, "Side " + std::to_string(i), {i % 2 ? 2.0f : -2.0f, 0.0f, static_cast<float>(i)});
+    });
+    StepFixed(3);
+    int ray = 0;
+    auto firstHit = [&] {
+        // Origins a little apart, all near the first one.
+        const float x = 0.05f * static_cast<float>(ray++ % 3);
+        auto hit = Physics::Raycast({x, 0.0f, 0.0f}, Vec3::forward, 20.0f);
+        return hit ? hit->collider->gameObject().name : std::string();
+    };
+    // The first hit after a change, checked again once the colliders have been still a while.
+    auto after = [&](auto&& change) {
+        change();
+        StepFixed();
+        const std::string next = firstHit();
+        StepFixed(3);
+        EXPECT_EQ(firstHit(), next) << "once still again";
+        return next;
+    };
+    EXPECT_EQ(firstHit(), "Near");
+    EXPECT_EQ(firstHit(), "Near");
+    GameObject* gate = nullptr;
+    EXPECT_EQ(after([&] { gate = &Box(scene(), "Gate", {0.0f, 0.0f, 1.5f}); }), "Gate");
+    EXPECT_EQ(after([&] { Destroy(gate); }), "Near");
+    EXPECT_EQ(after([&] { visitor->transform().SetPosition({0.0f, 0.0f, 1.5f}); }), "Visitor");
+    EXPECT_EQ(after([&] { visitor->transform().SetPosition({30.0f, 0.0f, 1.5f}); }), "Near");
+    EXPECT_EQ(after([&] { near->SetActive(false); }), "Far");
+    EXPECT_EQ(after([&] { near->SetActive(true); }), "Near");
+}
+
 TEST(RaycastWithoutPhysics, LogsOneErrorAndFindsNothing) {
     Debug::SetConsoleEnabled(false);
     LogCapture log;
