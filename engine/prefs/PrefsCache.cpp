@@ -35,7 +35,7 @@ int PrefsCache::ReadDataVersion(PrefsStatements& s, long long& version) {
     return SQLITE_OK;
 }
 
-bool PrefsCache::Current(PrefsStatements& s) {
+bool PrefsCache::Unchanged(PrefsStatements& s) {
     if (!loaded_) return false;
     switch (watch_) {
         case Watch::Nothing:
@@ -50,6 +50,26 @@ bool PrefsCache::Current(PrefsStatements& s) {
         }
     }
     return false;
+}
+
+bool PrefsCache::Current(PrefsStatements& s) {
+    if (!loaded_) return false;
+    if (watch_ != Watch::WalIndex) {
+        if (Unchanged(s)) return true;
+        Drop();
+        return false;
+    }
+    // The header first: data_version unchanged then says that no other connection's commit is in
+    // it, which makes it the header of what is held.
+    const std::optional<WalIndexHeader> now = WalIndexHeader::Read(db_);
+    if (now && header_ && *now == *header_) return true;
+    long long version = 0;
+    if (!now || ReadDataVersion(s, version) != SQLITE_OK || version != dataVersion_) {
+        Drop();
+        return false;
+    }
+    header_ = now;
+    return true;
 }
 
 int PrefsCache::Load(PrefsStatements& s) {
@@ -87,24 +107,8 @@ const PrefsCache::Entry* PrefsCache::Find(std::string_view key) const {
     return found == entries_.end() ? nullptr : &found->second;
 }
 
-bool PrefsCache::KeepAfterOwnChange(PrefsStatements& s) {
-    if (!loaded_) return false;
-    if (watch_ == Watch::Nothing) return true;
-    // The header first: data_version unchanged then says that no other connection's commit is in
-    // it, which makes it the header of what is held.
-    std::optional<WalIndexHeader> now;
-    if (watch_ == Watch::WalIndex) now = WalIndexHeader::Read(db_);
-    long long version = 0;
-    if (ReadDataVersion(s, version) != SQLITE_OK || version != dataVersion_ ||
-        (watch_ == Watch::WalIndex && !now)) {
-        Drop();
-        return false;
-    }
-    header_ = now;
-    return true;
-}
-
 void PrefsCache::Put(std::string_view key, int kind, SqliteValue value) {
+    if (!loaded_) return;
     if (!value) return Drop();
     Entry entry{kind, std::move(value)};
     if (const auto found = entries_.find(key); found != entries_.end())

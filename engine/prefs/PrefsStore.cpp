@@ -99,16 +99,13 @@ void PrefsStore::Impl::ReadFailed(int rc, std::string_view key) {
 template <class Step, class Record>
 bool PrefsStore::Impl::Change(std::string_view action, std::string_view key, Step step, Record record) {
     WriteBackWhenDue();
-    const bool current = cache.Current(s);
     int rc = step();
     if (rc != SQLITE_DONE && !unsaved && !memory && !readOnly) {
         KeepInMemory("Could not write stored settings " + path, sqlite3_errmsg(db.get()));
         rc = step();
     }
     if (rc == SQLITE_DONE) {
-        const bool keep = current && cache.KeepAfterOwnChange(s);
-        if (!keep) cache.Drop();
-        record(keep);
+        record();
         return true;
     }
     if (!changeFailureLogged)
@@ -208,7 +205,7 @@ void PrefsStore::Impl::Write(std::string_view key, PrefsKind kind, T value) {
     }
     // What the file holds already needs no commit. Not while the settings live in memory: a set
     // there marks its key as the player's, to be written over whatever the file holds by then.
-    if (stored && !unsaved && !readOnly && cache.Current(s)) {
+    if (stored && !unsaved && !readOnly && cache.Unchanged(s)) {
         const PrefsCache::Entry* held = cache.Find(key);
         if (held && held->kind == static_cast<int>(kind) && SameValue(held->value.get(), stored.get()))
             return;
@@ -220,9 +217,9 @@ void PrefsStore::Impl::Write(std::string_view key, PrefsKind kind, T value) {
             use.Bind(key).Bind(ToString(kind)).Bind(value);
             return use.Step();
         },
-        [&](bool keep) {
+        [&] {
             if (unsaved) unsaved->Changed(key);
-            if (keep) cache.Put(key, static_cast<int>(kind), std::move(stored));
+            cache.Put(key, static_cast<int>(kind), std::move(stored));
         });
 }
 
@@ -251,9 +248,9 @@ void PrefsStore::DeleteKey(std::string_view key) {
             use.Bind(key);
             return use.Step();
         },
-        [&](bool keep) {
+        [&] {
             if (impl.unsaved) impl.unsaved->Changed(key);
-            if (keep) impl.cache.Erase(key);
+            impl.cache.Erase(key);
         });
 }
 
@@ -261,9 +258,9 @@ void PrefsStore::DeleteAll() {
     Impl& impl = *impl_;
     impl.Change(
         "delete", "*", [&] { return impl.s.removeAll.Start().Step(); },
-        [&](bool keep) {
+        [&] {
             if (impl.unsaved) impl.unsaved->ClearedAll();
-            if (keep) impl.cache.Clear();
+            impl.cache.Clear();
         });
 }
 
