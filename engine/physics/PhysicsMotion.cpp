@@ -1,5 +1,6 @@
 // Moving things between the scene and Bullet: poses in, forces in, motion back out.
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -47,13 +48,18 @@ void PhysicsWorld::Impl::PushPoses() {
 void PhysicsWorld::Impl::PushBody(BodySlot& b) {
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
-    const Pose pose = Pose::Of(rb.transform());
+    // The transform's pose is read only when something moved: a still body costs a few compares.
+    std::optional<Pose> pose;
+    auto transformPose = [&]() -> const Pose& {
+        if (!pose) pose = Pose::Of(rb.transform());
+        return *pose;
+    };
     const auto v = rb.transform().hierarchyVersion();
     // A transform moved in code teleports the body.
     const bool teleported = v != b.version;
     if (teleported) {
         b.version = v;
-        Place(body, (pose * Pose::Offset(b.com)).bt(), true);
+        Place(body, (transformPose() * Pose::Offset(b.com)).bt(), true);
         body.activate(true);
     }
     bool childMoved = false;
@@ -61,7 +67,7 @@ void PhysicsWorld::Impl::PushBody(BodySlot& b) {
         const auto cv = c->collider->transform().hierarchyVersion();
         if (cv == c->version) return false;
         c->version = cv;
-        c->local = pose.Inverse() * Pose::Of(c->collider->transform());
+        c->local = transformPose().Inverse() * Pose::Of(c->collider->transform());
         return true;
     };
     for (size_t i = 0; i < b.children.size(); ++i)
@@ -89,6 +95,7 @@ void PhysicsWorld::Impl::PushBody(BodySlot& b) {
         b.moved = true;
         jump |= !b.kinematic;
     }
+    if (b.followers.empty()) return;
     const Pose placed = b.TransformPose();
     for (ColliderSlot* f : b.followers) Place(*f->object, f->ShapePose(placed * f->local).bt(), jump);
 }

@@ -64,10 +64,6 @@ ColliderSlot* Owner::Part(int childIndex) const {
     return children.size() == 1 ? children.front() : nullptr;
 }
 
-bool ColliderSlot::InMask(int layerMask) const {
-    return LayerMask(layerMask).Contains(collider->gameObject().layer);
-}
-
 PhysicsWorld::Impl::Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(btVector3(0, 0, 0));  // applied per body, so that useGravity and sleep are ours

@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/DynamicsWorld.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/ShapeBuilder.h"
@@ -75,7 +78,8 @@ struct ColliderSlot {
     bool watching = false;
     bool reread = false;
 
-    bool InMask(int layerMask) const;
+    /// Read at every ray's every candidate: kept inline.
+    bool InMask(int layerMask) const { return LayerMask(layerMask).Contains(collider->gameObject().layer); }
     Pose ShapePose(const Pose& colliderPose) const { return colliderPose * Pose::Offset(built->offset); }
 };
 
