@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/AppSettings.h"
+#include "engine/platform/notify/DeferredNotificationBackend.h"
 #include "engine/platform/notify/LibnotifyBackend.h"
 #include "engine/platform/notify/LogNotificationBackend.h"
 #include "engine/util/DeviceClock.h"
@@ -22,8 +23,12 @@ std::unique_ptr<NotificationSystem> NotificationSystem::Create(bool headless) {
         std::filesystem::create_directories(dataDir, error);
         path = (std::filesystem::path(dataDir) / kFileName).string();
     }
-    auto backend =
-        headless ? std::make_unique<LogNotificationBackend>() : LibnotifyBackend::Create("Sideslip");
+    std::unique_ptr<NotificationBackend> backend;
+    if (headless)
+        backend = std::make_unique<LogNotificationBackend>();
+    else
+        backend = std::make_unique<DeferredNotificationBackend>(
+            [] { return LibnotifyBackend::Create("Sideslip"); });
     auto system = std::make_unique<NotificationSystem>(std::move(backend), path);
     system->SetIconDir(DefaultIconDir());
     system->DropMissed();

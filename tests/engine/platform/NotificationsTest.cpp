@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/notify/DeferredNotificationBackend.h"
 #include "engine/platform/notify/LibnotifyBackend.h"
 #include "engine/platform/notify/LocalNotifications.h"
 #include "engine/platform/notify/NotificationSystem.h"
@@ -52,15 +53,17 @@ class NotificationsTest : public WorldFixture {
 protected:
     NotificationsTest() { DeviceClock::Set(kNow); }
 
-    NotificationSystem& Install(const std::string& path = ":memory:") {
-        auto& system = world.AddSystem(
-            std::make_unique<NotificationSystem>(std::make_unique<RecordingBackend>(shown, closes), path));
+    NotificationSystem& Install(const std::string& path = ":memory:",
+                                std::unique_ptr<NotificationBackend> backend = nullptr) {
+        if (!backend) backend = std::make_unique<RecordingBackend>(shown, closes);
+        auto& system = world.AddSystem(std::make_unique<NotificationSystem>(std::move(backend), path));
         Load([](Scene&) {});
         return system;
     }
     // Permission, the channel that Note() uses, and a scene that shows what falls due.
-    NotificationSystem& InstallReady(const std::string& path = ":memory:") {
-        NotificationSystem& system = Install(path);
+    NotificationSystem& InstallReady(const std::string& path = ":memory:",
+                                     std::unique_ptr<NotificationBackend> backend = nullptr) {
+        NotificationSystem& system = Install(path, std::move(backend));
         LocalNotifications::RequestPermission();
         LocalNotifications::RegisterChannel({"play", "Play", "Come back", 4});
         LocalNotifications::SetReceiving(true);
@@ -218,6 +221,31 @@ TEST_F(NotificationsTest, WithoutASystemCallsDoNothingAndSaySo) {
     LocalNotifications::Schedule(1, Note("nowhere"), kNow);
     EXPECT_FALSE(LocalNotifications::HasPermission());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No notification system is installed"));
+}
+
+TEST_F(NotificationsTest, ADeferredBackendIsMadeAtTheFirstNotificationShownAndOnlyOnce) {
+    int made = 0;
+    InstallReady(":memory:", std::make_unique<DeferredNotificationBackend>([&] {
+                     ++made;
+                     return std::make_unique<RecordingBackend>(shown, closes);
+                 }));
+    LocalNotifications::Schedule(7, Note("later"), kNow + 60);
+    Step(2);
+    LocalNotifications::CancelAll();  // as when the window loses focus: nothing to close yet
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(closes, 0);
+
+    LocalNotifications::Schedule(8, Note("now"), kNow);
+    LocalNotifications::Schedule(9, Note("later"), kNow + 60);
+    Step();
+    EXPECT_EQ(made, 1);
+    DeviceClock::Advance(60);
+    Step();
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].id, 9);
+    LocalNotifications::CancelAll();
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(NotificationsTest, TheDesktopBackendFallsBackToTheLogWithOneLine) {
