@@ -57,25 +57,28 @@ void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
                          btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                          const btVector3& aabbMax) {
     RayTestTree(m_sets[DYNAMIC_SET], rayFrom, rayCallback, aabbMin, aabbMax);
-    if (!aabbMin.isZero() || !aabbMax.isZero()) {
+    const Region* region = aabbMin.isZero() && aabbMax.isZero() ? RegionAround(rayFrom, rayTo) : nullptr;
+    if (!region) {
         RayTestTree(m_sets[FIXED_SET], rayFrom, rayCallback, aabbMin, aabbMax);
         return;
     }
     // A leaf that the ray crosses lies in the region around it, and is listed in the walk's order.
-    for (const btDbvtNode* leaf : RegionAround(rayFrom, rayTo).leaves)
+    for (const btDbvtNode* leaf : region->leaves)
         if (Crosses(*leaf, rayFrom, rayCallback, aabbMin, aabbMax))
             rayCallback.process(static_cast<const btBroadphaseProxy*>(leaf->data));
 }
 
-const Broadphase::Region& Broadphase::RegionAround(const btVector3& rayFrom, const btVector3& rayTo) {
+const Broadphase::Region* Broadphase::RegionAround(const btVector3& rayFrom, const btVector3& rayTo) {
     btVector3 lo = rayFrom, hi = rayFrom;
     lo.setMin(rayTo);
     hi.setMax(rayTo);
+    const btVector3 extent = hi - lo;
+    if (extent[extent.maxAxis()] > kRegionLongestRay) return nullptr;
     // The far end of Bullet's walk may round past `rayTo`: keep a centimetre inside the region.
     const btVector3 skin(kRaySlack, kRaySlack, kRaySlack);
     const btDbvtAabbMm ray = btDbvtAabbMm::FromMM(lo - skin, hi + skin);
     for (const Region& r : regions_)
-        if (r.version == fixedVersion_ && r.box.Contain(ray)) return r;
+        if (r.version == fixedVersion_ && r.box.Contain(ray)) return &r;
 
     Region& r = regions_[nextRegion_];
     nextRegion_ = (nextRegion_ + 1) % regions_.size();
@@ -84,7 +87,7 @@ const Broadphase::Region& Broadphase::RegionAround(const btVector3& rayFrom, con
     r.version = fixedVersion_;
     r.leaves.clear();
     const btDbvt& tree = m_sets[FIXED_SET];
-    if (!tree.m_root) return r;
+    if (!tree.m_root) return &r;
     rayStack_.resize(0);
     rayStack_.push_back(tree.m_root);
     while (rayStack_.size() > 0) {
@@ -98,7 +101,7 @@ const Broadphase::Region& Broadphase::RegionAround(const btVector3& rayFrom, con
             r.leaves.push_back(node);
         }
     }
-    return r;
+    return &r;
 }
 
 btScalar Broadphase::Reach(const btBroadphaseRayCallback& rayCallback) const {

@@ -27,6 +27,9 @@ public:
     static constexpr int kBottomUpBelow = 4;
     /// How far around a ray the still leaves are listed for the rays after it, in metres.
     static constexpr btScalar kRegionReach = 4.0f;
+    /// Rays whose bounds are longer than this on any axis walk the tree: a list around them could
+    /// hold most of a track.
+    static constexpr btScalar kRegionLongestRay = 16.0f;
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                    void* userPtr, int collisionFilterGroup, int collisionFilterMask,
@@ -60,7 +63,7 @@ private:
     std::array<Region, 4> regions_;
     size_t nextRegion_ = 0;
 
-    const Region& RegionAround(const btVector3& rayFrom, const btVector3& rayTo);
+    const Region* RegionAround(const btVector3& rayFrom, const btVector3& rayTo);
     btScalar Reach(const btBroadphaseRayCallback& rayCallback) const;
     bool Crosses(const btDbvtNode& node, const btVector3& rayFrom, const btBroadphaseRayCallback& rayCallback,
                  const btVector3& aabbMin, const btVector3& aabbMax) const;

@@ -105,7 +105,7 @@ TEST_F(RaycastTest, RepeatedRaysSeeTheStillCollidersChange) {
     auto firstHit = [&] {
         // Origins a little apart, all near the first one.
         const float x = 0.05f * static_cast<float>(ray++ % 3);
-        auto hit = Physics::Raycast({x, 0.0f, 0.0f}, Vec3::forward, 20.0f);
+        auto hit = Physics::Raycast({x, 0.0f, 0.0f}, Vec3::forward, 12.0f);
         return hit ? hit->collider->gameObject().name : std::string();
     };
     // The first hit after a change, checked again once the colliders have been still a while.
