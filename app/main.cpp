@@ -34,8 +34,6 @@
 
 namespace {
 int RunGame(const Options& o) {
-    std::filesystem::path dataDir = AppSettings::Get("data_dir");
-    Prefs::Open(dataDir / Prefs::kFileName);
     GlyphCache::directory = GlyphCache::DefaultDirectory();
     Random::InitState(static_cast<int>(o.seed.value_or(static_cast<unsigned>(std::time(nullptr)))));
     RegisterContent();
@@ -51,6 +49,8 @@ int RunGame(const Options& o) {
                                      .height = Screen::height,
                                      .gles = IsTrue(AppSettings::Get("gles"))});
     }
+    std::filesystem::path dataDir = AppSettings::Get("data_dir");
+    Prefs::Open(dataDir / Prefs::kFileName);
     // A window plays sound: its clips are made meanwhile, off the main thread.
     if (!o.headless) SoundBank::Get().RenderAhead();
 
