@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FirstFrameGate.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/StartupClock.h"
 #include "engine/render/gl/RenderSystem.h"
@@ -64,6 +65,10 @@ int RunWindowed(World& world, const LoopOptions& options) {
     }
     RenderSystem& renderer = InstallRenderSystem(world, window);
     SdlInput::Init();
+    FirstFrameGate::Close();
+    struct OpenAtExit {
+        ~OpenAtExit() { FirstFrameGate::Open(); }
+    } openAtExit;
     auto last = Clock::now();
     for (StopRule stop{options}; !stop.Reached(); ++stop.frames) {
         auto start = Clock::now();
@@ -73,7 +78,10 @@ int RunWindowed(World& world, const LoopOptions& options) {
         last = start;
         world.Frame(std::clamp(dt, 0.0f, kLongestFrame));
         window->Swap();
-        StartupClock::MarkFirstFrame();
+        if (stop.frames == 0) {
+            StartupClock::MarkFirstFrame();
+            FirstFrameGate::Open();
+        }
         if (Screen::targetFrameRate > 0)
             std::this_thread::sleep_until(start +
                                           std::chrono::duration_cast<Clock::duration>(

@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/net/CurlLibrary.h"
+#include "engine/platform/FirstFrameGate.h"
 
 namespace {
 struct Transfer {
@@ -201,6 +202,8 @@ bool CurlTransport::Impl::Start() {
 }
 
 void CurlTransport::Impl::Run() {
+    // Requests queue meanwhile; a window asks for the time in its first frame.
+    FirstFrameGate::Wait();
     if (!Start()) return;
     for (;;) {
         std::vector<std::pair<std::uint64_t, std::string>> incoming;

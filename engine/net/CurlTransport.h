@@ -1,7 +1,8 @@
 #pragma once
 /// Web requests on libcurl: one background thread, started by the first request, loads the library
 /// and drives every transfer through a multi handle, so cancelling at destruction is immediate,
-/// whatever the time-outs. Without libcurl every request fails as a connection error.
+/// whatever the time-outs; in a window the loading waits for the first frame (FirstFrameGate).
+/// Without libcurl every request fails as a connection error.
 #include <memory>
 
 #include "engine/net/NetSettings.h"

@@ -1,15 +1,18 @@
-// The frame loop's stop rules, the start-up time of its first frame, the headless screenshot, and the one
-// message when no window can be opened.
+// The frame loop's stop rules, the start-up time of its first frame, the loading it holds back
+// until then, the headless screenshot, and the one message when no window can be opened.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "engine/backend/GameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FirstFrameGate.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/StartupClock.h"
 #include "engine/render/Camera.h"
@@ -71,6 +74,39 @@ TEST_F(GameLoopTest, TheFirstFrameIsTimedFromTheProcessStartOnce) {
     EXPECT_LE(first, StartupClock::MillisecondsSinceProcessStart());
     EXPECT_EQ(RunLoop(world, o), 0);
     EXPECT_EQ(StartupClock::firstFrameMs(), first);
+}
+
+// Starts, in its first update, a thread that waits on the gate as the web's loading does.
+class GateProbe : public Behaviour {
+public:
+    std::thread waiter;
+    std::atomic<bool> passed = false;
+    bool passedInFirstFrame = true;
+
+protected:
+    void Update() override {
+        if (waiter.joinable()) return;
+        waiter = std::thread([this] {
+            FirstFrameGate::Wait();
+            passed = true;
+        });
+        passedInFirstFrame = passed;
+    }
+};
+
+TEST_F(GameLoopTest, AWindowHoldsLateLoadingUntilItsFirstFrameIsOnScreen) {
+    GateProbe* probe = nullptr;
+    Load([&](Scene& s) { probe = &s.Create("Probe").AddComponent<GateProbe>(); });
+    LoopOptions o;
+    o.frames = 3;
+    ASSERT_EQ(RunLoop(world, o), 0);
+    EXPECT_FALSE(probe->passedInFirstFrame);
+    probe->waiter.join();  // let go after the first swap
+    EXPECT_TRUE(probe->passed);
+
+    o.frames = 0;  // a loop that shows no frame lets it go at its end
+    ASSERT_EQ(RunLoop(world, o), 0);
+    FirstFrameGate::Wait();
 }
 
 TEST_F(GameLoopTest, HeadlessScreenshotIsWrittenAtScreenSize) {
