@@ -19,13 +19,10 @@
 #include "content/autopilot/FlowPilot.h"
 #include "engine/backend/GameLoop.h"
 #include "engine/backend/GlDriverWarmup.h"
-#include "engine/backend/WindowOpening.h"
 #include "engine/core/Debug.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppSettings.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/StartupClock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/gl/GlyphCache.h"
@@ -34,23 +31,11 @@
 
 namespace {
 int RunGame(const Options& o) {
+    std::filesystem::path dataDir = AppSettings::Get("data_dir");
+    Prefs::Open(dataDir / Prefs::kFileName);
     GlyphCache::directory = GlyphCache::DefaultDirectory();
     Random::InitState(static_cast<int>(o.seed.value_or(static_cast<unsigned>(std::time(nullptr)))));
     RegisterContent();
-    const std::string scene = o.scene.empty() ? DefaultSceneName() : o.scene;
-    // A window for a scene there is opens meanwhile, and the GL driver it needs loads beside its
-    // video start: neither needs the profile or the scene.
-    std::optional<GlDriverWarmup> warmup;
-    std::optional<WindowOpening> window;
-    if (!o.headless && SceneManager::Has(scene)) {
-        warmup.emplace();
-        window.emplace(WindowOptions{.title = "Sideslip",
-                                     .width = Screen::width,
-                                     .height = Screen::height,
-                                     .gles = IsTrue(AppSettings::Get("gles"))});
-    }
-    std::filesystem::path dataDir = AppSettings::Get("data_dir");
-    Prefs::Open(dataDir / Prefs::kFileName);
     // A window plays sound: its clips are made meanwhile, off the main thread.
     if (!o.headless) SoundBank::Get().RenderAhead();
 
@@ -60,6 +45,10 @@ int RunGame(const Options& o) {
     {
         World world;
         InstallSystems(world, {.headless = o.headless});
+        // After the systems, which load libraries of their own: while the garage is built.
+        std::optional<GlDriverWarmup> warmup;
+        if (!o.headless) warmup.emplace();
+        std::string scene = o.scene.empty() ? DefaultSceneName() : o.scene;
         if (!world.LoadSceneNow(scene)) return kExitUsage;
         LoopOptions loop;
         loop.headless = o.headless;
@@ -68,7 +57,6 @@ int RunGame(const Options& o) {
         loop.screenshot = o.screenshot;
         loop.title = "Sideslip";
         loop.gles = IsTrue(AppSettings::Get("gles"));
-        loop.window = window ? &*window : nullptr;
         code = RunLoop(world, loop);
         // The runs asked for were not played: a caller waiting for them must not read success.
         if (code == 0 && FlowPilot::gaveUp()) code = kExitAutopilotStuck;

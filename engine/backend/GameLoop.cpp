@@ -7,7 +7,6 @@
 #include "engine/backend/EventPump.h"
 #include "engine/backend/SdlInput.h"
 #include "engine/backend/Window.h"
-#include "engine/backend/WindowOpening.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -46,19 +45,14 @@ int RunHeadless(World& world, const LoopOptions& options) {
     return 0;
 }
 
-WindowOptions LoopWindowOptions(const LoopOptions& options) {
-    WindowOptions w;
-    w.title = options.title;
-    w.width = Screen::width;
-    w.height = Screen::height;
-    w.gles = options.gles;
-    return w;
-}
-
 int RunWindowed(World& world, const LoopOptions& options) {
     std::string error;
-    std::shared_ptr<Window> window =
-        options.window ? options.window->Take(&error) : Window::Open(LoopWindowOptions(options), &error);
+    WindowOptions windowOptions;
+    windowOptions.title = options.title;
+    windowOptions.width = Screen::width;
+    windowOptions.height = Screen::height;
+    windowOptions.gles = options.gles;
+    std::shared_ptr<Window> window = Window::Open(windowOptions, &error);
     if (!window) {
         Debug::LogError("Cannot open a window: " + error + ". Run with --headless to play without one.");
         return kExitNoDisplay;

@@ -8,7 +8,6 @@
 
 class RenderSystem;
 class Window;
-class WindowOpening;
 class World;
 
 struct LoopOptions {
@@ -21,9 +20,6 @@ struct LoopOptions {
     std::string title = "Game";
     /// Render through an OpenGL ES 3.0 context instead of desktop 3.3 core.
     bool gles = false;
-    /// A window already being opened for the loop, taken instead of opening one there (its
-    /// title and GL are the opening's own).
-    WindowOpening* window = nullptr;
 };
 
 /// Exit code when a window was asked for and no display can be opened.

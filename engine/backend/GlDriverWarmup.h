@@ -4,12 +4,11 @@
 /// for. A thread of its own initialises a display through EGL (opened when needed, so nothing is
 /// loaded at program start) and holds it until the window's context holds the driver itself, so
 /// the driver is never unloaded in between. Nothing changes when EGL or a driver is missing.
-/// Made and ended on the main thread, waited for by the thread that opens the window; one
-/// warm-up at a time.
+/// For the main thread; one warm-up at a time.
 class GlDriverWarmup {
 public:
-    /// Starts the warm-up. Loading blocks every other thread's loading and symbol look-ups, so
-    /// it pays most beside work that loads little: the window's video start, the first scene.
+    /// Starts the warm-up. Best once the start-up's other libraries are loaded: loading blocks
+    /// every other thread's loading and symbol look-ups.
     GlDriverWarmup();
     /// Waits for it: a thread still loading at exit would race the libraries' own teardown.
     ~GlDriverWarmup();

@@ -38,8 +38,6 @@ SIDESLIP_FORWARD(SdlLibrary(), int, SDL_GetDesktopDisplayMode, (int displayIndex
 SIDESLIP_FORWARD(SdlLibrary(), int, SDL_GL_SetAttribute, (SDL_GLattr attr, int value), (attr, value), -1)
 SIDESLIP_FORWARD(SdlLibrary(), SDL_GLContext, SDL_GL_CreateContext, (SDL_Window * window), (window), nullptr)
 SIDESLIP_FORWARD(SdlLibrary(), void, SDL_GL_DeleteContext, (SDL_GLContext context), (context), void())
-SIDESLIP_FORWARD(SdlLibrary(), int, SDL_GL_MakeCurrent, (SDL_Window * window, SDL_GLContext context),
-                 (window, context), -1)
 SIDESLIP_FORWARD(SdlLibrary(), int, SDL_GL_SetSwapInterval, (int interval), (interval), -1)
 SIDESLIP_FORWARD(SdlLibrary(), void, SDL_GL_SwapWindow, (SDL_Window * window), (window), void())
 SIDESLIP_FORWARD(SdlLibrary(), void, SDL_GL_GetDrawableSize, (SDL_Window * window, int* w, int* h),

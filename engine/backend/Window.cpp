@@ -22,12 +22,6 @@ bool HasDisplay() {
 }  // namespace
 
 std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
-    std::shared_ptr<Window> w = Make(options, error);
-    if (w) w->Adopt();
-    return w;
-}
-
-std::shared_ptr<Window> Window::Make(const WindowOptions& options, std::string* error) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return nullptr;
@@ -75,26 +69,16 @@ std::shared_ptr<Window> Window::Make(const WindowOptions& options, std::string* 
         return fail(why);
     }
     GlDriverWarmup::Release();
-    w->vsync_ = options.vsync;
-    w->size_ = {options.width, options.height};
-    return w;
-}
-
-void Window::Release() {
-    SDL_GL_MakeCurrent(window_, nullptr);
-}
-
-void Window::Adopt() {
-    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
-    if (!offscreen_ && SDL_GL_SetSwapInterval(vsync_ ? 1 : 0) != 0 && vsync_)
+    if (!options.offscreen && SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         Debug::Log("No vsync here; the loop paces the frames itself");
     SDL_DisplayMode mode;
-    if (!offscreen_ && SDL_GetDesktopDisplayMode(0, &mode) == 0)
+    if (!options.offscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0)
         Screen::currentResolution = {mode.w, mode.h};
     else
-        Screen::currentResolution = size_;
-    RefreshSize();
-    ApplyFullScreen();
+        Screen::currentResolution = {options.width, options.height};
+    w->RefreshSize();
+    w->ApplyFullScreen();
+    return w;
 }
 
 Window::~Window() {

@@ -1,12 +1,9 @@
 #pragma once
 /// The SDL window with its OpenGL 3.3 core context (or an OpenGL ES 3.0 one), or an invisible
 /// offscreen surface through SDL's offscreen driver for headless pictures and tests. It keeps
-/// Screen and the canvas size current. One window at a time; main thread only, but for the
-/// opening that WindowOpening does on a thread of its own.
+/// Screen and the canvas size current. One window at a time; main thread only.
 #include <memory>
 #include <string>
-
-#include "engine/platform/Screen.h"
 
 struct SDL_Window;
 
@@ -39,20 +36,10 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
-    friend class WindowOpening;
     Window() = default;
-    /// Open without the adoption: the context is current on the calling thread, and nothing of
-    /// Screen or the canvas is touched, so any thread may do it.
-    static std::shared_ptr<Window> Make(const WindowOptions& options, std::string* error);
-    /// Leaves the context current on no thread, for another thread to adopt.
-    void Release();
-    /// Makes the context current on the calling thread and reads Screen and the canvas size.
-    void Adopt();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_ = false;
     bool fullScreenApplied_ = false;
-    bool vsync_ = true;
-    Resolution size_;  // asked for: the display's size when it has no desktop mode
 };
