@@ -4,25 +4,20 @@
 // window, all measured in the same run. Draw calls per frame are a counter.
 #include <benchmark/benchmark.h>
 
+#include "HeadlessGame.h"
 #include "content/Content.h"
-#include "content/ads/PromoCards.h"
 #include "content/autopilot/FlowPilot.h"
 #include "content/scenes/Showcase.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/backend/GameLoop.h"
 #include "engine/backend/Window.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppSettings.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/ads/AdSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/gl/RenderSystem.h"
-#include "engine/ui/UiInputSystem.h"
 #include "engine/util/Random.h"
 
 namespace {
@@ -76,11 +71,7 @@ void BM_LevelFrame(benchmark::State& state) {
     Random::InitState(7);
     if (!SceneManager::Has("Levels 1")) RegisterContent();
     MeasureFrames(state, [](World& world) {
-        world.AddSystem(std::make_unique<InputSystem>());
-        world.AddSystem(std::make_unique<UiInputSystem>());
-        world.AddSystem(AudioSystem::CreateHeadless());
-        world.AddSystem(std::make_unique<PhysicsWorld>());
-        world.AddSystem(std::make_unique<AdSystem>(AdSettings::FromAppSettings(), PromoCards()));
+        InstallHeadlessSystems(world);
         world.LoadSceneNow("Levels 1");
         // Drive without drawing up to the mid-run moment; the renderer joins afterwards.
         for (int i = 0; i < static_cast<int>(7.5f / kFrame); ++i) world.Frame(kFrame);
