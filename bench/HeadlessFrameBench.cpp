@@ -21,12 +21,16 @@ constexpr int kFramesPerLoad = 1200;
 
 // The second level, whose generator is told the piece count before it starts (in the first
 // frame): a fresh profile draws the layout, later loads rebuild the stored one.
-const GameManager* LoadLevel(World& world, int pieces) {
+void StartLevel(World& world, int pieces) {
     Prefs::SetInt(LevelTable::kLevelOnKey, LevelTable::Blocks().front().levels.at(1).slot);
     world.LoadSceneNow(kLevels1Scene);
     LevelGenerator* generator = FindObjectOfType<LevelGenerator>();
     generator->RandMinTrackCount = pieces;
     generator->RandMaxTrackCount = pieces + 1;
+}
+
+const GameManager* LoadLevel(World& world, int pieces) {
+    StartLevel(world, pieces);
     for (int i = 0; i < kWarmFrames; ++i) world.Frame(kFrame);
     return FindObjectOfType<GameManager>();
 }
@@ -59,11 +63,7 @@ void BM_LevelLoad(benchmark::State& state) {
     World world;
     InstallHeadlessSystems(world);
     for (auto _ : state) {
-        Prefs::SetInt(LevelTable::kLevelOnKey, LevelTable::Blocks().front().levels.at(1).slot);
-        world.LoadSceneNow(kLevels1Scene);
-        LevelGenerator* generator = FindObjectOfType<LevelGenerator>();
-        generator->RandMinTrackCount = pieces;
-        generator->RandMaxTrackCount = pieces + 1;
+        StartLevel(world, pieces);
         for (int i = 0; i < 10 && !GameObject::Find("Terrain"); ++i) world.Frame(kFrame);
     }
     state.SetComplexityN(pieces);
