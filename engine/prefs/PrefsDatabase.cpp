@@ -149,11 +149,14 @@ PrefsDatabase OpenPrefsDatabase(const std::string& path, bool readOnly) {
                 readOnly);
 }
 
-PrefsDatabase OpenPrefsSnapshot(const std::string& path) {
+PrefsDatabase OpenPrefsForReading(const std::string& path) {
+    PrefsDatabase opened = OpenPrefsDatabase(path, true);
+    if (opened.problem.empty()) return opened;
     std::error_code error;
     const auto log = std::filesystem::file_size(path + "-wal", error);
-    if (!error && log > 0) return {{}, "its log holds changes not yet in it", false};
-    return Open(path, ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, true);
+    if (!error && log > 0) return opened;
+    PrefsDatabase snapshot = Open(path, ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, true);
+    return snapshot.problem.empty() ? std::move(snapshot) : std::move(opened);
 }
 
 std::string CopyDatabase(sqlite3* source, const std::string& target, const std::string& previous) {
@@ -204,8 +207,7 @@ bool SameEntries(sqlite3* a, sqlite3* b) {
 }
 
 bool LoadDatabase(sqlite3* target, const std::string& path) {
-    PrefsDatabase source = OpenPrefsDatabase(path, true);
-    if (!source.problem.empty()) source = OpenPrefsSnapshot(path);
+    const PrefsDatabase source = OpenPrefsForReading(path);
     if (!source.problem.empty()) return false;
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", source.db.get(), "main");
     if (!backup) return false;

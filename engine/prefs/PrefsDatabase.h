@@ -18,10 +18,11 @@ struct PrefsDatabase {
 /// schema when it is empty.
 PrefsDatabase OpenPrefsDatabase(const std::string& path, bool readOnly);
 
-/// Opens `path` to be read as a file that does not change, without the locks and the -shm file a
-/// reader otherwise needs (which a full disk or a read-only folder may refuse); only when its -wal
-/// holds nothing, so that the file alone holds every commit.
-PrefsDatabase OpenPrefsSnapshot(const std::string& path);
+/// Opens `path` for reading. When that fails it is tried as a file that does not change, without
+/// the locks and the -shm file a reader otherwise needs (which a full disk or a read-only folder
+/// may refuse), if its -wal holds nothing, so that the file alone holds every commit; when that
+/// fails too, the first problem is the one returned.
+PrefsDatabase OpenPrefsForReading(const std::string& path);
 
 /// Writes a consistent copy of `source` to `target` through a temporary file and a rename;
 /// returns the error, empty on success. The copy keeps a rollback journal, so it is one file.

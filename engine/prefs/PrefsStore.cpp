@@ -139,11 +139,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenReadOnly(const fs::path& file) {
     auto impl = std::make_unique<Impl>();
     impl->path = file.string();
     impl->readOnly = true;
-    PrefsDatabase opened = OpenPrefsDatabase(impl->path, true);
-    if (!opened.problem.empty()) {
-        if (PrefsDatabase snapshot = OpenPrefsSnapshot(impl->path); snapshot.problem.empty())
-            opened = std::move(snapshot);
-    }
+    PrefsDatabase opened = OpenPrefsForReading(impl->path);
     if (!opened.problem.empty() || !impl->Use(std::move(opened.db))) {
         Debug::LogError(
             fmt::format("Could not read stored settings {} ({})", impl->path,
