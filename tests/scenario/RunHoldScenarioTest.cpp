@@ -35,7 +35,6 @@ protected:
         AppSettings::Set("ad_rewarded_unit", "local-rewarded");
         ads = InstallSystems(world, {.advertPresenter = false, .net = false, .notifications = false}).ads;
     }
-    ~RunHoldScenarioTest() override {}
 
     void LoadLevel(int index) {
         Prefs::SetInt("LastLevel", index);
