@@ -4,12 +4,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
-Slider& HudStyle::Bar(UiNode node, Color fill, float min, float max, int segments) {
+Image& HudStyle::FillBar(UiNode node, Color fill) {
     const float radius = node.rect().sizeDelta.y * 0.5f;
     node.Box(kTrack, radius).raycastTarget = false;
     Image& image = node.Child("Fill").Fill().Box(fill, radius);
     image.fillMethod = FillMethod::Horizontal;
+    image.fillAmount = 0.0f;
     image.raycastTarget = false;
+    return image;
+}
+
+Slider& HudStyle::Bar(UiNode node, Color fill, float min, float max, int segments) {
+    Image& image = FillBar(node, fill);
     for (int i = 1; i < segments; ++i) {
         const float x = static_cast<float>(i) / static_cast<float>(segments);
         node.Child("Divider").At({x, 0.5f}, {0, 0}, {3, node.rect().sizeDelta.y}).Box(kPlate).raycastTarget =

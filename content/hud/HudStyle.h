@@ -25,6 +25,8 @@ inline constexpr Color kAdvert = Color::Hex(0xd98a1c);
 /// The width of the run's modal cards (pause, results, bag offer), which the HUD keeps clear of.
 inline constexpr float kCardWidth = 700.0f;
 
+/// An empty horizontal fill on a rounded track, round at both ends; set its fillAmount.
+Image& FillBar(UiNode node, Color fill);
 /// A horizontal bar from `min` to `max` on a rounded track; `segments` > 1 draws dividers.
 Slider& Bar(UiNode node, Color fill, float min, float max, int segments = 1);
 /// A rounded translucent plate (the node's own image).

@@ -71,13 +71,8 @@ void RunTop(UiNode& canvas, RunHud& hud) {
     hud.levelName = &canvas.Child("Level Name")
                          .At({1, 1}, {-112, -18}, {260, 40}, {1, 1})
                          .Label("", 30, Color::white, TextAnchor::MiddleRight, true);
-    UiNode progress = canvas.Child("Track Progress").At({1, 1}, {-112, -66}, {260, 14}, {1, 1});
-    progress.Box(kTrack, 7.0f).raycastTarget = false;
-    Image& progressFill = progress.Child("Fill").Fill().Box(kGo, 7.0f);
-    progressFill.fillMethod = FillMethod::Horizontal;
-    progressFill.fillAmount = 0.0f;
-    progressFill.raycastTarget = false;
-    hud.progressFill = &progressFill;
+    hud.progressFill =
+        &FillBar(canvas.Child("Track Progress").At({1, 1}, {-112, -66}, {260, 14}, {1, 1}), kGo);
 
     UiNode pause = canvas.Child("Pause Button").At({1, 1}, {-20, -20}, {72, 72}, {1, 1});
     hud.pause = &pause.ButtonWith("II", kNeutral, 30.0f);
@@ -137,12 +132,7 @@ void Gauges(UiNode& canvas, RunHud& hud) {
                       .Label("100%", 24, Color::white, TextAnchor::MiddleLeft, true);
 
     UiNode boost = canvas.Child("Boost").At({0.5f, 0}, {200, 60}, {200, 18}, {0.5f, 0});
-    boost.Box(kTrack, 9.0f).raycastTarget = false;
-    Image& boostFill = boost.Child("Fill").Fill().Box(kBoost, 9.0f);
-    boostFill.fillMethod = FillMethod::Horizontal;
-    boostFill.fillAmount = 0.0f;
-    boostFill.raycastTarget = false;
-    hud.boostFill = &boostFill;
+    hud.boostFill = &FillBar(boost, kBoost);
     boost.Child("Text")
         .At({1, 1}, {0, 4}, {200, 30}, {1, 0})
         .Label("BOOST", 24, kBoost, TextAnchor::MiddleRight, true);
