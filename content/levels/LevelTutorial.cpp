@@ -2,6 +2,7 @@
 
 #include "content/autopilot/FlowPilot.h"
 #include "content/hud/CentreWhenAlone.h"
+#include "content/hud/HudStyle.h"
 #include "content/kit/UiBuilder.h"
 #include "content/tuning/TrackTuning.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,9 +22,10 @@ const Color kGo = Color::Hex(0x2f9e57);
 const Vector3 kTriggerAhead{0.0f, 2.0f, TrackTuning::kLeadIn + 4.0f};
 const Vector3 kTriggerSize{2.0f * (TrackTuning::kRoadHalfWidth + TrackTuning::kKerbWidth) + 2.0f, 5.0f, 2.0f};
 
-// The cards sit between the HUD's top row and the speed gauge, clear of the wallets and the pedals
-// at 1280x720, so no label shows cut in half behind them; the dim takes the rest of the screen.
-constexpr float kCardWidth = 700.0f;
+// The cards, as wide as the run's, sit between the HUD's top row and the speed gauge, clear of the
+// wallets and the pedals at 1280x720, so no label shows cut in half behind them; the dim takes
+// the rest of the screen.
+using HudStyle::kCardWidth;
 constexpr float kCardRaise = 55.0f;
 constexpr float kMargin = 60.0f;
 // The welcome's two buttons sit this far either side of the card's centre.
