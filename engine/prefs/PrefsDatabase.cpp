@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -92,20 +97,41 @@ int Check(sqlite3* db, bool readOnly, std::string& problem) {
     return SQLITE_OK;
 }
 
-// Copies into a new file at `path`; returns the error, empty on success.
+// Makes what was written to `path` (a file, or a folder's entries with O_DIRECTORY) durable;
+// returns the error, empty on success.
+std::string SyncPath(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    const bool synced = (flags & O_DIRECTORY ? ::fsync(fd) : ::fdatasync(fd)) == 0;
+    const int error = errno;
+    ::close(fd);
+    return synced ? "" : std::strerror(error);
+}
+
+// Copies into a new file at `path`; returns the error, empty on success. The file is a temporary
+// one that only a rename puts in use, and only once it is whole and synced: it needs no journal
+// and no sync of SQLite's own.
 std::string BackUpInto(sqlite3* source, const std::string& path) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteDb copy(raw);
     if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    // Exclusive: the log the copy sees after the backup (below) is kept in memory, not in a -shm file.
+    if (sqlite3_exec(copy.get(),
+                     "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(copy.get());
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source, "main");
     if (!backup) return sqlite3_errmsg(copy.get());
     sqlite3_backup_step(backup, -1);
     if (sqlite3_backup_finish(backup) != SQLITE_OK) return sqlite3_errmsg(copy.get());
-    if (sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // The pages came with the source's header, which marks a file in WAL mode; this marks the copy
+    // as one file of its own again, without a journal.
+    if (sqlite3_exec(copy.get(), "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
         return sqlite3_errmsg(copy.get());
-    return "";
+    copy.reset();
+    return SyncPath(path, O_RDONLY);
 }
 }  // namespace
 
@@ -172,8 +198,13 @@ std::string CopyDatabase(sqlite3* source, const std::string& target, const std::
         std::filesystem::rename(temporary, target, error);
         if (error) problem = error.message();
     }
-    if (!problem.empty()) std::filesystem::remove(temporary, error);
-    return problem;
+    if (!problem.empty()) {
+        std::filesystem::remove(temporary, error);
+        return problem;
+    }
+    // The rename is durable once the folder is.
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    return SyncPath(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY);
 }
 
 std::optional<long long> CountEntries(sqlite3* db) {

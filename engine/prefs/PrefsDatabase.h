@@ -24,8 +24,9 @@ PrefsDatabase OpenPrefsDatabase(const std::string& path, bool readOnly);
 /// fails too, the first problem is the one returned.
 PrefsDatabase OpenPrefsForReading(const std::string& path);
 
-/// Writes a consistent copy of `source` to `target` through a temporary file and a rename;
-/// returns the error, empty on success. The copy keeps a rollback journal, so it is one file.
+/// Writes a consistent copy of `source` to `target` through a temporary file, synced before it is
+/// renamed over `target`, and syncs the folder; returns the error, empty on success. The copy is
+/// not in WAL mode, so it is one file.
 /// With `previous` set, the old `target` is moved there instead of being replaced.
 std::string CopyDatabase(sqlite3* source, const std::string& target, const std::string& previous = "");
 

@@ -207,7 +207,11 @@ TEST_F(PrefsStoreTest, SaveCheckpointsAndRefreshesTheLastGoodCopy) {
         EXPECT_EQ(saved->GetInt("_money_amount_t1"), 1250);
     }
     EXPECT_EQ(PrefsStore(file).GetInt("_money_amount_t1"), 1300);
-    EXPECT_FALSE(std::filesystem::exists(copy.string() + ".tmp"));
+    // One file of its own, in rollback mode (header bytes 18 and 19), with nothing left beside it.
+    const std::string header = ReadFile(copy).substr(0, 20);
+    EXPECT_EQ(header.substr(18), "\x01\x01"sv);
+    for (const char* beside : {".tmp", "-wal", "-shm", "-journal", ".tmp-wal", ".tmp-journal"})
+        EXPECT_FALSE(std::filesystem::exists(copy.string() + beside)) << beside;
     EXPECT_TRUE(log.lines().empty());
 }
 
