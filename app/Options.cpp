@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
 
 #include "ConfigSettings.h"
 #include "ExitCodes.h"
@@ -66,6 +68,17 @@ std::string LoadConfigFile(const std::filesystem::path& file) {
     }
     return "";
 }
+
+// A setting's flag, under the flag name and help text of the settings list, which the help
+// footer prints too.
+template <typename T>
+void SettingFlag(CLI::App& app, std::string_view key, T& target) {
+    const ConfigSetting& setting = *FindConfigSetting(key);
+    if constexpr (std::is_same_v<T, bool>)
+        app.add_flag(setting.flag, target, setting.help);
+    else
+        app.add_option(setting.flag, target, setting.help);
+}
 }  // namespace
 
 std::string VersionText() {
@@ -84,11 +97,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                    "Stop after that many seconds of frames (a paused game still stops)");
     app.add_option("--frames", o.frames, "Stop after that many frames");
     app.add_option("--seed", o.seed, "Seed of the game's random numbers");
-    app.add_option("--data-dir", o.dataDir, "Where the player's stored settings live");
-    app.add_option("--time-host", o.timeHost, "Base address of the online time service");
-    app.add_option("--ca-file", o.caFile,
-                   "PEM file of certificates trusted for HTTPS besides the system's (a private time host)");
-    app.add_flag("--gles", o.gles, "Render through an OpenGL ES 3.0 context (the phone's profile)");
+    SettingFlag(app, "data_dir", o.dataDir);
+    SettingFlag(app, "time_host", o.timeHost);
+    SettingFlag(app, "ca_file", o.caFile);
+    SettingFlag(app, "gles", o.gles);
     app.add_option("--runs", o.runs,
                    "With --autopilot: play that many runs through the scene flow (exit code " +
                        std::to_string(kExitAutopilotStuck) + " if the autopilot finds nothing to press)");

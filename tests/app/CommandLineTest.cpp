@@ -2,6 +2,7 @@
 // named with a non-zero exit.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ Parsed Parse(std::vector<std::string> args) {
     return p;
 }
 
+// Whether a line of `help` names the flag and gives `text` with it.
+bool FlagLineSays(const std::string& help, const std::string& flag, const std::string& text) {
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("  " + flag + " ") != std::string::npos && line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
 TEST(CommandLineTest, VersionPrintsTheProjectVersionAndExitsCleanly) {
     Parsed p = Parse({"--version"});
     ASSERT_EQ(p.code, 0);
@@ -43,7 +53,7 @@ TEST(CommandLineTest, HelpListsEverySettingWithItsKeyVariableAndFlag) {
         EXPECT_NE(p.out.find(std::string("  ") + s.key + " "), std::string::npos) << s.key;
         EXPECT_NE(p.out.find(EnvName(s.key)), std::string::npos) << s.key;
         if (s.flag) {
-            EXPECT_NE(p.out.find(s.flag), std::string::npos) << s.key;
+            EXPECT_TRUE(FlagLineSays(p.out, s.flag, s.help)) << s.key << ": the flag's help is the setting's";
         }
     }
     EXPECT_NE(p.out.find("--version"), std::string::npos);
