@@ -173,6 +173,8 @@ private:
     Routine RevealStars();
     void PayOneBag();
     void ShowBagCount();
+    /// The bag offer goes and the run holds no bag any more.
+    void NoBagsLeft();
     void FileRun(const std::string& outcome, const std::string& reason);
     void RefreshRecord();
 

@@ -41,16 +41,23 @@ void GameManager::OnMoneyBagCollect() {
     RunLog::Current().bags_collected += 1;
 }
 
+// The badge counts the bags still waiting to be opened; with none left (all opened or declined)
+// it goes, rather than go on showing a count the player no longer holds.
 void GameManager::ShowBagCount() {
     if (!MoneyBagCollectedTopUI) return;
     if (Text* label = CountLabel(MoneyBagCollectedTopUI.get(), 3)) label->text = BagCountText(money_count);
-    MoneyBagCollectedTopUI->SetActive(true);
+    MoneyBagCollectedTopUI->SetActive(money_count > 0);
 }
 
 void GameManager::BagCancled() {
     money_count = 0;
+    NoBagsLeft();
+}
+
+void GameManager::NoBagsLeft() {
     hasBag = false;
     Show(CollectMoneyBagUI, false);
+    ShowBagCount();
 }
 
 void GameManager::RemoveMoneyBag() {
@@ -91,8 +98,7 @@ void GameManager::GetBag2xAd() {
 void GameManager::GetBag1xAd() {
     PayOneBag();
     if (money_count <= 0) {
-        Show(CollectMoneyBagUI, false);
-        hasBag = false;
+        NoBagsLeft();
         return;
     }
     Show(MoneyBag2xBtn, true);
@@ -112,8 +118,7 @@ void GameManager::GetBag1xAdSpacial(GameObject& obj) {
     PayOneBag();
     if (obj.childCount() > 1) obj.GetChild(1)->SetActive(false);
     if (money_count <= 0) {
-        Show(CollectMoneyBagUI, false);
-        hasBag = false;
+        NoBagsLeft();
         return;
     }
     ShowSpecialStage(obj, 0);

@@ -53,6 +53,22 @@ protected:
             if (g->activeInHierarchy()) return g;
         return nullptr;
     }
+    /// A level whose layout carries a bag, or null. Two layouts in five carry none: new tracks are
+    /// asked for until one does.
+    GameObject* LoadALevelWithABag() {
+        for (int seed = 1; seed < 30; ++seed) {
+            Prefs::SetInt("Generate_New_Level_lv2", 0);
+            LoadLevel(seed);
+            if (GameObject* bag = PlacedBag()) return bag;
+        }
+        return nullptr;
+    }
+    void DriveOnto(const GameObject& target) {
+        Rigidbody& body = *front->GetCar()->GetComponent<Rigidbody>();
+        body.transform().SetPosition(target.transform().position());
+        body.SetVelocity(Vec3::zero);
+        StepSeconds(0.2f);
+    }
     bool NoErrors() const {
         for (const LogLine& line : log.lines())
             if (line.level == LogLevel::Error) {
@@ -81,25 +97,28 @@ TEST_F(LevelSceneTest, TheCarSettlesOnTheFirstPieceAndTheGateStandsAtTheEnd) {
 }
 
 TEST_F(LevelSceneTest, ABagTheGeneratorPlacesIsVisibleAndCollectable) {
-    GameObject* bag = nullptr;
-    // Two layouts in five carry no bag: ask for new tracks until one does.
-    for (int seed = 1; seed < 30 && !bag; ++seed) {
-        Prefs::SetInt("Generate_New_Level_lv2", 0);
-        LoadLevel(seed);
-        bag = PlacedBag();
-    }
+    GameObject* bag = LoadALevelWithABag();
     ASSERT_NE(bag, nullptr);
     ASSERT_NE(bag->GetComponent<MeshRenderer>(), nullptr);
-
-    Rigidbody& body = *front->GetCar()->GetComponent<Rigidbody>();
-    body.transform().SetPosition(bag->transform().position());
-    body.SetVelocity(Vec3::zero);
-    StepSeconds(0.2f);
+    DriveOnto(*bag);
     EXPECT_EQ(gm->money_count, 1);
     EXPECT_FALSE(bag->activeInHierarchy());
     ASSERT_TRUE(gm->MoneyBagCollectedTopUI);
     EXPECT_TRUE(gm->MoneyBagCollectedTopUI->activeInHierarchy());
     EXPECT_EQ(RunLog::Current().bags_collected, 1);
+    EXPECT_TRUE(NoErrors());
+}
+
+TEST_F(LevelSceneTest, DecliningTheBagsTakesTheirBadgeAwayWithTheOffer) {
+    GameObject* bag = LoadALevelWithABag();
+    ASSERT_NE(bag, nullptr);
+    DriveOnto(*bag);
+    gm->GameOver("Too late!");
+    Step();
+    ASSERT_TRUE(gm->MoneyBagCollectedTopUI->activeInHierarchy());
+    ASSERT_TRUE(Pointer(world).Press("Run Panels/Collect Money Bag UI/Card/No Thanks"));
+    EXPECT_FALSE(gm->CollectMoneyBagUI->activeSelf());
+    EXPECT_FALSE(gm->MoneyBagCollectedTopUI->activeInHierarchy()) << "no bag is held any more";
     EXPECT_TRUE(NoErrors());
 }
 

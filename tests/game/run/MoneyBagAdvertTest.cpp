@@ -73,6 +73,7 @@ TEST_F(MoneyBagAdvertTest, EveryBagTakesTwoAdvertsAndPaysItsOwnAmountFrom1000To8
     }
     EXPECT_EQ(Adverts(), 6);
     EXPECT_FALSE(gm->CollectMoneyBagUI->activeSelf());
+    EXPECT_FALSE(gm->MoneyBagCollectedTopUI->activeSelf()) << "no bag left to count";
     EXPECT_FALSE(gm->hasBag);
     EXPECT_EQ(RunLog::Current().bags_opened, 3);
     EXPECT_TRUE(NoErrors());
@@ -116,6 +117,7 @@ TEST_F(MoneyBagAdvertTest, TheInfiniteModesBagPanelCountsTheBagsOnBothStages) {
     ASSERT_TRUE(AdvertReady());
     ASSERT_TRUE(Watch(Collect()));
     EXPECT_FALSE(gm->CollectMoneyBagUI->activeSelf());
+    EXPECT_FALSE(gm->MoneyBagCollectedTopUI->activeSelf());
     EXPECT_FALSE(gm->hasBag);
     EXPECT_EQ(gm->money_count, 0);
     EXPECT_TRUE(NoErrors());
