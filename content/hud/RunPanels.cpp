@@ -181,16 +181,19 @@ void BagPanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
     p.bag1x = &collect.gameObject();
 }
 
+// Modal like the pause card and in its place, since a spike too can come mid-drift. Built under
+// the result cards: when it runs out, its close fade plays under the game-over card that comes at
+// once, and what is left of it, faded, never takes the pointer from that card.
 void RetryWindow(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
-    UiNode window = canvas.Child("Retry UI").At({0.5f, 0.5f}, {0, 0}, {560, 260}).Active(false);
-    window.Box(kPanel, 24.0f);
-    window.Child("Title")
-        .At({0.5f, 1}, {0, -20}, {520, 56}, {0.5f, 1})
-        .Label("Spiked!", 44, kWarning, TextAnchor::MiddleCenter, true);
-    p.retrySlider =
-        &Bar(window.Child("Time Left").At({0.5f, 1}, {0, -96}, {440, 20}, {0.5f, 1}), kWarning, 0.0f, 1.0f);
-    p.retryButton = &window.Child("Continue")
-                         .At({0.5f, 0}, {0, 28}, {320, 76}, {0.5f, 0})
+    constexpr float kBarTop = 14.0f + kTitleHeight + 14.0f, kBarHeight = 20.0f;
+    constexpr float kContinueHeight = 76.0f;
+    constexpr float kHeight = kBarTop + kBarHeight + kButtonGap + kContinueHeight + kCardFoot;
+    UiNode window = Modal(canvas, "Retry UI", {kCardWidth, kHeight}, kPauseTop, "Spiked!", kWarning);
+    const UiNode card = Card(window);
+    p.retrySlider = &Bar(card.Child("Time Left").At({0.5f, 1}, {0, -kBarTop}, {440, kBarHeight}, {0.5f, 1}),
+                         kWarning, 0.0f, 1.0f);
+    p.retryButton = &card.Child("Continue")
+                         .At({0.5f, 0}, {0, kCardFoot}, {320, kContinueHeight}, {0.5f, 0})
                          .ButtonWith("Continue (ad)", kAdvert, 30.0f);
     p.retryButton->onClick.AddListener([front] { front->OnRetrySucsess(); });
     window.object().AddComponent<Animator>().BindTrigger("Close", Tween::FadeOut(0.3f));
@@ -240,10 +243,10 @@ RunPanels BuildRunPanels(Scene& scene, ActiveCar& front) {
     RunPanels p;
     const Ref<ActiveCar> car(&front);
     UiNode canvas = MakeCanvas(scene, "Run Panels", 10);
+    RetryWindow(canvas, p, car);
     WinPanel(canvas, p);
     GameOverPanel(canvas, p);
     BagPanel(canvas, p, car);
-    RetryWindow(canvas, p, car);
     PausePanel(canvas, p, car);
     NoAdvertNotice(canvas, p);
     return p;

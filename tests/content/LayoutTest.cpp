@@ -107,14 +107,25 @@ protected:
                c->GetComponent<RectTransform>()->rect().center().x;
     }
 
-    /// The first level driven by the autopilot to the finish; the result panels are then left to
-    /// the test.
-    void WinTheFirstLevel(float secondsIn = 0.0f, const std::function<void()>& midRun = {}) {
+    /// The first level with the autopilot at the wheel.
+    void DriveTheFirstLevel() {
         Prefs::SetInt("is_player_new_t2", 1);
         AppSettings::Set("autopilot", "1");
         FlowPilot::Reset();
         Random::InitState(7);
         ASSERT_TRUE(world.LoadSceneNow("Levels 1"));
+    }
+    /// The pilots let go: what follows is left to the test.
+    static void TakeOverFromThePilots() {
+        for (auto* pilot : FindObjectsOfType<FlowPilot>()) pilot->SetEnabled(false);
+        for (auto* pilot : FindObjectsOfType<RewardPilot>()) pilot->SetEnabled(false);
+        AppSettings::Set("autopilot", "0");
+    }
+
+    /// The first level driven by the autopilot to the finish; the result panels are then left to
+    /// the test.
+    void WinTheFirstLevel(float secondsIn = 0.0f, const std::function<void()>& midRun = {}) {
+        DriveTheFirstLevel();
         if (midRun) {
             StepSeconds(secondsIn);
             midRun();
@@ -123,9 +134,7 @@ protected:
         ASSERT_NE(run, nullptr);
         for (int i = 0; i < 60 * 90 && !run->isGameWon && !run->isGameOver; ++i) Step();
         ASSERT_TRUE(run->isGameWon);
-        for (auto* pilot : FindObjectsOfType<FlowPilot>()) pilot->SetEnabled(false);
-        for (auto* pilot : FindObjectsOfType<RewardPilot>()) pilot->SetEnabled(false);
-        AppSettings::Set("autopilot", "0");
+        TakeOverFromThePilots();
     }
 
     void OpenGarage(bool returning) {
@@ -238,6 +247,28 @@ TEST_F(LayoutTest, GameOverPanelAfterTheBagOffer) {
     ExpectClean("game-over");
     ExpectModal("game-over", "Game Over UI");
     ExpectNothingCut("game-over", "Run Panels/Game Over UI/Card");
+}
+
+// A spike mid-drift: the retry window dims the run and takes the pointer like the pause card,
+// and cuts no HUD label; left to run out, it gives way to the game-over card, whose buttons the
+// pointer reaches.
+TEST_F(LayoutTest, TheRetryWindowAfterASpikeAndTheGameOverWhenItRunsOut) {
+    DriveTheFirstLevel();
+    StepSeconds(11.0f);
+    TakeOverFromThePilots();
+    GameManager* run = FindObjectOfType<GameManager>();
+    ASSERT_NE(run, nullptr);
+    // What the car's spike contact calls.
+    run->RetryGameOver();
+    Step();
+    ExpectClean("retry");
+    ExpectModal("retry", "Retry UI");
+    ExpectNothingCut("retry", "Run Panels/Retry UI/Card");
+    StepSeconds(2.5f);
+    ASSERT_TRUE(run->isGameOver);
+    EXPECT_EQ(run->GDiscriptionTxt->text, "dead XP");
+    ExpectModal("game-over-dead", "Game Over UI");
+    EXPECT_TRUE(pointer.Press("Run Panels/Game Over UI/Card/Try Again"));
 }
 
 // The second car's page, not bought yet: its buy panel over the drive button.
