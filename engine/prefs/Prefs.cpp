@@ -89,3 +89,13 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
     Store().Save();
 }
+
+Prefs::Batch::Batch() : Batch(Store()) {}
+
+Prefs::Batch::Batch(PrefsStore& store) : store_(store) {
+    store_.BeginBatch();
+}
+
+Prefs::Batch::~Batch() {
+    store_.EndBatch();
+}

@@ -1,7 +1,7 @@
 #pragma once
 /// The stored settings that game code reads and writes: a facade over one open PrefsStore. The app
 /// opens the player's profile at start; until then (and after Close) values live in memory, with
-/// one warning. Every set is written through at once. Main thread only.
+/// one warning. Every set is written through at once, a Batch's sets when it ends. Main thread only.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,4 +35,21 @@ public:
     static void DeleteAll();
     /// Makes every write durable and refreshes the last good copy of the file.
     static void Save();
+
+    /// A scope whose changes belong together (a generated layout, a win's unlocks): they go to the
+    /// file as one commit when the outermost scope ends, so a killed game keeps all or none of
+    /// them. Reads inside see them; scopes nest. The store must outlive the scope, and a routine must
+    /// not hold one across a wait: its file stays locked for writing meanwhile.
+    class Batch {
+    public:
+        /// On the open profile.
+        Batch();
+        explicit Batch(PrefsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PrefsStore& store_;
+    };
 };

@@ -96,23 +96,49 @@ void PrefsStore::Impl::ReadFailed(int rc, std::string_view key) {
                     key, sqlite3_errmsg(db.get())));
 }
 
-template <class Step, class Record>
-bool PrefsStore::Impl::Change(std::string_view action, std::string_view key, Step step, Record record) {
-    WriteBackWhenDue();
-    int rc = step();
+bool PrefsStore::Impl::Change(PrefsChange change, SqliteValue stored) {
+    if (batchDepth == 0) WriteBackWhenDue();
+    int rc = SQLITE_OK;
+    // A batch's transaction starts at its first change, so a batch that changes nothing costs nothing.
+    if (batchDepth > 0 && !inTransaction && !unsaved && !readOnly) {
+        rc = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        inTransaction = rc == SQLITE_OK;
+    }
+    if (rc == SQLITE_OK) rc = change.Apply(s);
     if (rc != SQLITE_DONE && !unsaved && !memory && !readOnly) {
-        KeepInMemory("Could not write stored settings " + path, sqlite3_errmsg(db.get()));
-        rc = step();
+        MoveToMemory(sqlite3_errmsg(db.get()));
+        rc = change.Apply(s);
     }
-    if (rc == SQLITE_DONE) {
-        record();
-        return true;
-    }
+    if (!Made(rc, change.action(), change.key)) return false;
+    Record(change, std::move(stored));
+    if (inTransaction) batched.push_back(std::move(change));
+    return true;
+}
+
+bool PrefsStore::Impl::Made(int rc, std::string_view action, std::string_view key) {
+    if (rc == SQLITE_DONE) return true;
     if (!changeFailureLogged)
         Debug::LogError(fmt::format("Stored settings {}: could not {} \"{}\": {}", path, action, key,
                                     sqlite3_errmsg(db.get())));
     changeFailureLogged = true;
     return false;
+}
+
+void PrefsStore::Impl::Record(const PrefsChange& change, SqliteValue stored) {
+    switch (change.op) {
+        case PrefsChange::Op::Set:
+            if (unsaved) unsaved->Changed(change.key);
+            cache.Put(change.key, static_cast<int>(change.kind), std::move(stored));
+            break;
+        case PrefsChange::Op::Delete:
+            if (unsaved) unsaved->Changed(change.key);
+            cache.Erase(change.key);
+            break;
+        case PrefsChange::Op::DeleteAll:
+            if (unsaved) unsaved->ClearedAll();
+            cache.Clear();
+            break;
+    }
 }
 
 PrefsStore::PrefsStore(const fs::path& file) : impl_(std::make_unique<Impl>()) {
@@ -191,12 +217,11 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     });
 }
 
-template <class T>
-void PrefsStore::Impl::Write(std::string_view key, PrefsKind kind, T value) {
+void PrefsStore::Impl::Write(std::string_view key, PrefsKind kind, PrefsChange::Value value) {
     SqliteValue stored;
     {
         auto echo = s.echo.Start();
-        echo.Bind(value);
+        std::visit([&echo](const auto& bound) { echo.Bind(bound); }, value);
         if (echo.Step() == SQLITE_ROW) stored = Copy(echo.get(), 0);
     }
     // What the file holds already needs no commit. Not while the settings live in memory: a set
@@ -206,17 +231,7 @@ void PrefsStore::Impl::Write(std::string_view key, PrefsKind kind, T value) {
         if (held && held->kind == static_cast<int>(kind) && SameValue(held->value.get(), stored.get()))
             return;
     }
-    Change(
-        "write", key,
-        [&] {
-            auto use = s.set.Start();
-            use.Bind(key).Bind(ToString(kind)).Bind(value);
-            return use.Step();
-        },
-        [&] {
-            if (unsaved) unsaved->Changed(key);
-            cache.Put(key, static_cast<int>(kind), std::move(stored));
-        });
+    Change({PrefsChange::Op::Set, std::string(key), kind, std::move(value)}, std::move(stored));
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) {
@@ -228,7 +243,7 @@ void PrefsStore::SetFloat(std::string_view key, float value) {
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
-    impl_->Write(key, PrefsKind::String, value);
+    impl_->Write(key, PrefsKind::String, std::string(value));
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -236,42 +251,23 @@ bool PrefsStore::HasKey(std::string_view key) const {
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
-    Impl& impl = *impl_;
-    impl.Change(
-        "delete", key,
-        [&] {
-            auto use = impl.s.remove.Start();
-            use.Bind(key);
-            return use.Step();
-        },
-        [&] {
-            if (impl.unsaved) impl.unsaved->Changed(key);
-            impl.cache.Erase(key);
-        });
+    impl_->Change({PrefsChange::Op::Delete, std::string(key)});
 }
 
 void PrefsStore::DeleteAll() {
-    Impl& impl = *impl_;
-    impl.Change(
-        "delete", "*", [&] { return impl.s.removeAll.Start().Step(); },
-        [&] {
-            if (impl.unsaved) impl.unsaved->ClearedAll();
-            impl.cache.Clear();
-        });
+    impl_->Change({PrefsChange::Op::DeleteAll, "*"});
+}
+
+void PrefsStore::BeginBatch() {
+    ++impl_->batchDepth;
+}
+
+void PrefsStore::EndBatch() {
+    impl_->EndBatch();
 }
 
 void PrefsStore::Save() {
-    Impl& impl = *impl_;
-    if (impl.memory || impl.readOnly) return;
-    if (impl.unsaved && !impl.WriteBack()) return;
-    sqlite3* db = impl.db.get();
-    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK &&
-        !impl.saveFailureLogged) {
-        impl.saveFailureLogged = true;
-        Debug::LogWarning(
-            fmt::format("Could not flush stored settings {}: {}", impl.path, sqlite3_errmsg(db)));
-    }
-    impl.RefreshCopy();
+    impl_->Save();
 }
 
 std::vector<PrefsEntry> PrefsStore::Entries() const {

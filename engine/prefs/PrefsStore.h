@@ -1,7 +1,8 @@
 #pragma once
 /// One profile's stored settings in an SQLite file: integers, floats and strings under plain keys.
 /// Every change is written through at once as its own transaction (WAL, synchronous=NORMAL), so a
-/// crash of the game loses nothing; Save() also survives a power loss. Stores in several processes
+/// crash of the game loses nothing; Save() also survives a power loss. A batch (Prefs::Batch) makes
+/// a burst of changes that belong together one transaction instead. Stores in several processes
 /// may share a file: a writer waits for another's write to end instead of failing. Reads come from
 /// the store's copy of the settings in memory, which every read checks against the file without a
 /// system call, so another store's commit is what the next read sees.
@@ -64,8 +65,15 @@ public:
     void DeleteAll();
     /// Makes every write durable (a WAL checkpoint) and refreshes the last good copy; a copy that
     /// holds more settings than the file is kept aside (with a warning) instead of being replaced.
-    /// While the settings live in memory, first tries to write them back.
+    /// While the settings live in memory, first tries to write them back. Inside a batch, this
+    /// happens when the batch ends.
     void Save();
+    /// Opens and ends a batch, in pairs (Prefs::Batch pairs them); batches nest, and the changes
+    /// of the outermost go to the file together when it ends: a crash leaves all or none of them.
+    /// Reads inside see them. A file that refuses the batch is treated as one that refuses a change:
+    /// the settings, the batch's changes included, live on in memory.
+    void BeginBatch();
+    void EndBatch();
     /// How often a change retries writing settings kept in memory into the file (3 s).
     void SetRetryInterval(std::chrono::milliseconds interval);
 

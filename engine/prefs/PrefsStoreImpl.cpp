@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsDatabase.h"
@@ -157,6 +158,53 @@ bool PrefsStore::Impl::WriteBack() {
 
 void PrefsStore::Impl::WriteBackWhenDue() {
     if (unsaved && Clock::now() - lastWriteBack >= retryInterval) WriteBack();
+}
+
+void PrefsStore::Impl::MoveToMemory(const std::string& problem) {
+    if (inTransaction && !sqlite3_get_autocommit(db.get())) Execute(db.get(), "ROLLBACK");
+    inTransaction = false;
+    const std::vector<PrefsChange> made = std::exchange(batched, {});
+    KeepInMemory("Could not write stored settings " + path, problem);
+    for (const PrefsChange& change : made)
+        if (Made(change.Apply(s), change.action(), change.key)) Record(change, {});
+}
+
+void PrefsStore::Impl::EndBatch() {
+    if (batchDepth == 0 || --batchDepth > 0) return;
+    if (!inTransaction) {
+        WriteBackWhenDue();
+    } else if (Execute(db.get(), "COMMIT")) {
+        inTransaction = false;
+        batched.clear();
+    } else if (!memory) {
+        MoveToMemory(sqlite3_errmsg(db.get()));
+    } else {
+        // In memory there is nowhere else to go.
+        Made(SQLITE_ERROR, "write", "*");
+        if (!sqlite3_get_autocommit(db.get())) Execute(db.get(), "ROLLBACK");
+        inTransaction = false;
+        batched.clear();
+        cache.Attach(db.get());  // it held what was rolled back
+    }
+    if (std::exchange(saveAfterBatch, false)) Save();
+}
+
+void PrefsStore::Impl::Save() {
+    if (memory || readOnly) return;
+    // Inside a batch the changes made so far are not all of it: the batch ends first.
+    if (batchDepth > 0) {
+        saveAfterBatch = true;
+        return;
+    }
+    if (unsaved && !WriteBack()) return;
+    if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+            SQLITE_OK &&
+        !saveFailureLogged) {
+        saveFailureLogged = true;
+        Debug::LogWarning(
+            fmt::format("Could not flush stored settings {}: {}", path, sqlite3_errmsg(db.get())));
+    }
+    RefreshCopy();
 }
 
 void PrefsStore::Impl::RefreshCopy() {

@@ -7,8 +7,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/PrefsCache.h"
+#include "engine/prefs/PrefsChange.h"
 #include "engine/prefs/PrefsStatements.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsUnsaved.h"
@@ -31,6 +33,11 @@ struct PrefsStore::Impl {
     bool readFailureLogged = false;
     bool changeFailureLogged = false;
     bool saveFailureLogged = false;
+    int batchDepth = 0;
+    /// A batch's transaction is open on `db`; `batched` holds the changes made in it so far.
+    bool inTransaction = false;
+    std::vector<PrefsChange> batched;
+    bool saveAfterBatch = false;
 
     // PrefsStoreImpl.cpp: opening, recovery and the fallback to memory.
     void OpenFile();
@@ -45,6 +52,12 @@ struct PrefsStore::Impl {
     bool WriteBack();
     void WriteBackWhenDue();
     void RefreshCopy();
+    void Save();
+    /// The file refused a change (`problem`): the settings move to memory, with the changes of the
+    /// open batch, whose transaction is rolled back, made again there.
+    void MoveToMemory(const std::string& problem);
+    /// Ends a batch; the outermost commits it, or moves it to memory when the file refuses it.
+    void EndBatch();
 
     // PrefsStore.cpp: reads and changes.
     void WarnOnce(std::string_view key, std::string_view what);
@@ -54,13 +67,15 @@ struct PrefsStore::Impl {
     void ReadFailed(int rc, std::string_view key);
     /// The entry under `key` as the file holds it now; null when there is none or it cannot be read.
     const PrefsCache::Entry* Held(std::string_view key);
-    /// Runs one change (a set or delete: `step` returns SQLite's code); when the file refuses it,
-    /// the settings move to memory and the change is made there. Once made, `record` makes it in
-    /// the entries held and in what is kept for the file. False when it could not be made.
-    template <class Step, class Record>
-    bool Change(std::string_view action, std::string_view key, Step step, Record record);
+    /// Makes one change (a set or delete; in a batch, inside its transaction); when the file refuses
+    /// it, the settings move to memory and the change is made there. Once made, it is made in the
+    /// entries held (`stored`: a set's value as SQLite stores it) and in what is kept for the file.
+    /// False when it could not be made.
+    bool Change(PrefsChange change, SqliteValue stored = {});
+    /// Logs the first change that could not be made; true when `rc` says it was.
+    bool Made(int rc, std::string_view action, std::string_view key);
+    void Record(const PrefsChange& change, SqliteValue stored);
     template <class T, class Read>
     T Lookup(std::string_view key, PrefsKind kind, Read read);
-    template <class T>
-    void Write(std::string_view key, PrefsKind kind, T value);
+    void Write(std::string_view key, PrefsKind kind, PrefsChange::Value value);
 };

@@ -67,6 +67,8 @@ void ScenceManager::FinishLevel() {
     // One win per visit: a second report of the same run must not open the level after the next.
     if (winRecorded_) return;
     winRecorded_ = true;
+    // The unlock and the level played next go to the file together.
+    Prefs::Batch progress;
     last_OnLevel = _levelOn;
     const int levels = static_cast<int>(_Levels.size());
     const int keys = static_cast<int>(_LevelsUnlockSaveKey.size());

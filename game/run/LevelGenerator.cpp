@@ -15,6 +15,9 @@ void LevelGenerator::Start() {
         Debug::LogError("LevelGenerator on " + gameObject().name + " has no chunks; no track is built");
         return;
     }
+    // The layout goes to the file whole, with its flag: after a stop the level finds the whole new
+    // layout or the old one, never pieces of both.
+    Prefs::Batch layout;
     if (Prefs::GetInt(GenerateNewLevelKey, 0) != 0) {
         GenerateEverytime = false;
         RestoreLayout();

@@ -58,7 +58,8 @@ void TutorialManager::GiveKindnessMoney() {
         return;
     }
     if (!money) return;
-    // Stored before the pay: a stop between the two may lose the gift but never pays it twice.
+    // The flag and the pay go to the file together: a stop neither loses the gift nor pays it twice.
+    Prefs::Batch gift;
     Prefs::SetInt(kindnessMoneyKey, 1);
     money->IncMoney(kKindnessMoney);
 }

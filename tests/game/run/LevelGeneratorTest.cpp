@@ -11,6 +11,8 @@
 #include "game/run/CheckPoint.h"
 #include "game/run/LevelGenerator.h"
 #include "game/run/Track.h"
+#include "support/TempDir.h"
+#include "support/WalCommits.h"
 
 namespace {
 const std::vector<std::string> kChunks{"Gen A", "Gen B", "Gen C", "Gen D"};
@@ -165,6 +167,25 @@ TEST_F(LevelGeneratorTest, ClearedFlagDrawsANewLayoutAndOverwritesTheKeys) {
 
     Play(3);
     EXPECT_TRUE(SamePieces(Snapshot(), second));
+}
+
+// A layout half in the file after a stop would rebuild pieces of two layouts: it goes in whole.
+TEST_F(LevelGeneratorTest, ANewLayoutGoesToTheFileInOneCommit) {
+    TempDir dir;
+    const auto file = dir / "prefs.sqlite3";
+    Prefs::Open(file);
+    Prefs::Save();  // an empty log from here
+    Play(1);
+    EXPECT_EQ(CommitsInLog(file), 1);
+    Prefs::SetInt("Generate_New_Level", 0);
+    Play(2);
+    const LayoutSnapshot second = Snapshot();
+    EXPECT_EQ(CommitsInLog(file), 3);
+
+    Prefs::Open(file);
+    Play(3);
+    EXPECT_TRUE(SamePieces(Snapshot(), second)) << "the whole second layout is in the file";
+    Prefs::UseMemory();
 }
 
 TEST_F(LevelGeneratorTest, StoredLayoutCutShortIsCompletedAndTheNewChoicesStored) {
