@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/net/CurlLibrary.h"
+#include "engine/platform/BackgroundThread.h"
 #include "engine/platform/FirstFrameGate.h"
 
 namespace {
@@ -127,7 +128,7 @@ struct CurlTransport::Impl {
     std::string unavailable;
     // Started by the first request, so a run that makes none never loads libcurl; loading it
     // there keeps the main thread from waiting on the loader.
-    std::thread thread;
+    std::optional<BackgroundThread> thread;
     // Main thread only.
     bool unavailableLogged = false;
     // Worker thread only.
@@ -155,7 +156,7 @@ CurlTransport::~CurlTransport() {
         multi = impl_->multi;
     }
     if (multi) curl_multi_wakeup(multi);
-    if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->thread) impl_->thread->join();
     if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
@@ -170,8 +171,8 @@ void CurlTransport::Get(std::uint64_t id, const std::string& url) {
         impl_->queued.emplace_back(id, url);
         multi = impl_->multi;
     }
-    if (!impl_->thread.joinable())
-        impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
+    if (!impl_->thread)
+        impl_->thread.emplace([impl = impl_.get()] { impl->Run(); });
     else if (multi)
         curl_multi_wakeup(multi);
 }
