@@ -206,6 +206,8 @@ TEST_F(LayoutTest, RunHudPauseAndTheWinPanels) {
     ASSERT_TRUE(pointer.Press("Run Panels/Game Win UI/Card/Double Money"));
     StepSeconds(0.5f);
     ExpectClean("advert-card");
+    ExpectModal("advert-card", "Advert overlay");
+    ExpectNothingCut("advert-card", "Advert overlay/Card");
     StepSeconds(6.0f);
     ExpectClean("win-double-money");
     ASSERT_TRUE(pointer.Press("Run Panels/Game Win UI/Card/Collect Double"));

@@ -14,15 +14,15 @@
 #include "engine/ui/Text.h"
 
 namespace {
-GameObject& Element(const char* name, Transform& parent, Vector2 position, Vector2 size) {
+GameObject& Element(const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject& g = GameObject::Create(name, &parent);
-    g.AddComponent<RectTransform>().Set({0.5f, 0.5f}, position, size);
+    g.AddComponent<RectTransform>().Set(anchor, position, size);
     return g;
 }
 
 Text& Label(const char* name, Transform& parent, Vector2 position, Vector2 size, std::string text,
             float fontSize) {
-    Text& label = Element(name, parent, position, size).AddComponent<Text>();
+    Text& label = Element(name, parent, {0.5f, 0.5f}, position, size).AddComponent<Text>();
     label.text = std::move(text);
     label.fontSize = fontSize;
     label.bold = true;
@@ -51,24 +51,21 @@ void PromoCardPresenter::Build(const AdPresentation& showing, AdSystem& ads) {
     root.AddComponent<Canvas>().sortingOrder = kSortingOrder;
     root_ = root;
 
-    GameObject& backdrop = GameObject::Create("Backdrop", &root.transform());
-    backdrop.AddComponent<RectTransform>().Stretch();
-    backdrop.AddComponent<Image>().color = Color(0.0f, 0.0f, 0.0f, 0.85f);
-
-    GameObject& card = Element("Card", root.transform(), {0.0f, 0.0f}, {880.0f, 480.0f});
-    Image& face = card.AddComponent<Image>();
-    face.color = showing.card.color;
-    face.cornerRadius = 24.0f;
-    Label("Title", card.transform(), {0.0f, 60.0f}, {800.0f, 120.0f}, showing.card.title, 56.0f);
+    // The whole screen, as a video advert takes it: a card with an edge lies across whatever the
+    // game shows under it and cuts its labels in half.
+    GameObject& card = GameObject::Create("Card", &root.transform());
+    card.AddComponent<RectTransform>().Stretch();
+    card.AddComponent<Image>().color = showing.card.color;
+    Label("Title", card.transform(), {0.0f, 60.0f}, {1000.0f, 180.0f}, showing.card.title, 64.0f);
     countdown_ = Label("Countdown", card.transform(), {0.0f, -150.0f}, {600.0f, 60.0f},
-                       CountdownText(showing.secondsLeft), 32.0f);
+                       CountdownText(showing.secondsLeft), 34.0f);
 
-    GameObject& close = Element("Close", card.transform(), {400.0f, 200.0f}, {64.0f, 64.0f});
+    GameObject& close = Element("Close", card.transform(), {1.0f, 1.0f}, {-60.0f, -60.0f}, {72.0f, 72.0f});
     Image& closeFace = close.AddComponent<Image>();
     closeFace.color = Color(0.1f, 0.1f, 0.1f, 0.9f);
-    closeFace.cornerRadius = 32.0f;
+    closeFace.cornerRadius = 36.0f;
     Button& button = close.AddComponent<Button>();
     button.targetGraphic = closeFace;
     button.onClick.AddListener([&ads] { ads.CloseShowing(); });
-    Label("Label", close.transform(), {0.0f, 0.0f}, {64.0f, 64.0f}, "X", 32.0f);
+    Label("Label", close.transform(), {0.0f, 0.0f}, {72.0f, 72.0f}, "X", 34.0f);
 }

@@ -1,6 +1,6 @@
 #pragma once
-/// Shows the advert's promotional card as a UI overlay on top of everything: a dimmed backdrop
-/// that takes the pointer, the card in its colour with its title, the countdown to the reward
+/// Shows the advert's promotional card as a UI overlay on top of everything: the card in its
+/// colour over the whole screen, taking the pointer, with its title, the countdown to the reward
 /// and a close button. Rebuilt in the new scene if a scene change takes it away mid-advert.
 #include <string>
 

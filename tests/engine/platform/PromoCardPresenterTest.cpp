@@ -1,5 +1,6 @@
 // The promotional card overlay: what it shows, its close button, and a scene change under it.
 #include <memory>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/ads/AdSystem.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/WorldFixture.h"
 
@@ -46,8 +48,14 @@ protected:
 TEST_F(PromoCardPresenterTest, ShowsTheCardOnTopWithACountdown) {
     ASSERT_TRUE(presenter->overlay());
     EXPECT_EQ(presenter->overlay()->GetComponent<Canvas>()->sortingOrder, PromoCardPresenter::kSortingOrder);
-    EXPECT_TRUE(Part("Backdrop").GetComponent<Image>()->raycastTarget) << "the game below takes no clicks";
-    EXPECT_EQ(Part("Card").GetComponent<Image>()->color, Color::red);
+    const Image& card = *Part("Card").GetComponent<Image>();
+    EXPECT_TRUE(card.raycastTarget) << "the game below takes no clicks";
+    const Rect screen = presenter->overlay()->GetComponent<RectTransform>()->rect();
+    const Rect face = card.GetComponent<RectTransform>()->rect();
+    EXPECT_EQ(std::tie(face.x, face.y, face.width, face.height),
+              std::tie(screen.x, screen.y, screen.width, screen.height))
+        << "the whole screen, as a video's";
+    EXPECT_EQ(card.color, Color::red);
     EXPECT_EQ(Part("Card/Title").GetComponent<Text>()->text, "Summer sale!");
     Text& countdown = *Part("Card/Countdown").GetComponent<Text>();
     EXPECT_EQ(countdown.text, "Reward in 3");
