@@ -208,9 +208,10 @@ void GameManager::ShowRevealedStars(float shown) {
 }
 
 Routine GameManager::RevealStars() {
+    // Kept when the run ends, not at the first reveal: the card can be left before it comes.
+    if (starCount > Prefs::GetFloat(saveKey, 0.0f)) Prefs::SetFloat(saveKey, starCount);
     ShowRevealedStars(0.0f);
     co_await Wait(StarShowTime + kFirstRevealDelay);
-    if (starCount > Prefs::GetFloat(saveKey, 0.0f)) Prefs::SetFloat(saveKey, starCount);
     if (starCount < 1.0f) co_return;
     ShowRevealedStars(1.0f);
     Play(StarSound1);

@@ -280,9 +280,9 @@ TEST_P(StarRevealTest, RevealsWholeStarsOneByOneAndStoresTheBest) {
         for (AudioSource* s : starSounds) n += s->isPlaying() ? 1 : 0;
         return n;
     };
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("_star_count_Lv.1"), c.storedAfter) << "stored as the run ends";
     StepSeconds(1.2f);
     EXPECT_FLOAT_EQ(overStars->value(), 0.0f);
-    EXPECT_FLOAT_EQ(Prefs::GetFloat("_star_count_Lv.1"), c.storedBefore);
     // The reveals come StarShowTime + 0.9 s after the end, then every StarShowTime.
     for (int i = 0; i < 3; ++i) {
         StepSeconds(i == 0 ? 0.1f : 0.35f);

@@ -1,0 +1,77 @@
+// The result cards pressed as an eager player presses them: at once, before the stars have been
+// revealed. What the run earned is kept whichever button leaves the card.
+#include <string>
+#include <vector>
+
+#include "ScenarioFixture.h"
+#include "content/levels/LevelTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
+#include "game/driving/ActiveCar.h"
+#include "game/driving/CarSystem.h"
+#include "game/run/GameManager.h"
+#include "support/Pointer.h"
+
+namespace {
+class ResultCardScenarioTest : public ScenarioFixture {
+protected:
+    // A returning player in the second level, which has no tutorial to close.
+    void StartTheSecondLevel() {
+        Prefs::SetInt("is_player_new_t2", 1);
+        Prefs::SetInt(Level(2).unlockKey, 1);
+        Prefs::SetInt(LevelTable::kLevelOnKey, Level(2).slot);
+        ASSERT_TRUE(world.LoadSceneNow(LevelTable::Blocks()[0].sceneName));
+        Step();
+        gm = Supervisor();
+        ASSERT_NE(gm, nullptr);
+    }
+    static const LevelDef& Level(int number) { return *LevelTable::AllLevels().at(number - 1); }
+    static GameManager* Supervisor() {
+        for (GameManager* g : FindObjectsOfType<GameManager>())
+            if (!g->AvoidAll) return g;
+        return nullptr;
+    }
+    void DriveIntoTheGate() {
+        Rigidbody& body = *FindObjectOfType<ActiveCar>()->GetCar()->GetComponent<Rigidbody>();
+        body.transform().SetPosition(gm->transform().position() + Vector3(0.0f, 1.0f, 0.0f));
+        body.SetVelocity(Vec3::zero);
+        for (int i = 0; i < 30 && !gm->isGameWon; ++i) Step();
+    }
+    bool StepThroughLoad() {
+        const Scene* before = &scene();
+        for (int i = 0; i < 240 && &scene() == before; ++i) Step();
+        return &scene() != before;
+    }
+
+    GameManager* gm = nullptr;
+    Pointer pointer{world};
+};
+
+TEST_F(ResultCardScenarioTest, TheLevelsBestStarsAreKeptWhenTheCardIsLeftAtOnce) {
+    struct Case {
+        const char* button;
+        bool win;
+    };
+    const std::string win = "Run Panels/Game Win UI/Card/", over = "Run Panels/Game Over UI/Card/";
+    for (const Case& c :
+         std::vector<Case>{{"Next", true}, {"Replay", true}, {"Garage", true}, {"Try Again", false}}) {
+        SCOPED_TRACE(c.button);
+        Prefs::DeleteAll();
+        StartTheSecondLevel();
+        StepSeconds(0.3f);
+        // Two gates passed sideways.
+        gm->IncStar(1.5f, gm->transform().position());
+        gm->IncStar(1.5f, gm->transform().position());
+        if (c.win)
+            DriveIntoTheGate();
+        else
+            gm->GameOver("Too late!");
+        ASSERT_TRUE(gm->isGameWon || gm->isGameOver);
+        Step();
+        ASSERT_TRUE(pointer.Press((c.win ? win : over) + c.button));
+        ASSERT_TRUE(StepThroughLoad());
+        EXPECT_FLOAT_EQ(Prefs::GetFloat(Level(2).starKey, 0.0f), 3.0f);
+    }
+}
+}  // namespace
