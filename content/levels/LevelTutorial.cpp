@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
+#include "game/run/GameManager.h"
 #include "game/run/TutorialManager.h"
 
 namespace {
@@ -61,7 +62,8 @@ Button& CardButton(UiNode& parent, const char* name, const char* label, float x,
 }  // namespace
 
 TutorialManager& AddLevelTutorial(Scene& scene, FlowPilot& pilot, GameObject& firstLevel, ActiveCar& car,
-                                  Money& money, const Vector3& trackStart, const Quaternion& heading) {
+                                  Money& money, GameManager& run, const Vector3& trackStart,
+                                  const Quaternion& heading) {
     UiNode canvas = MakeCanvas(scene, "Tutorial Canvas", kTutorialCanvasOrder);
 
     UiNode welcomeCard = Panel(canvas, "Tutorial Panel", kWelcomeSize);
@@ -104,6 +106,7 @@ TutorialManager& AddLevelTutorial(Scene& scene, FlowPilot& pilot, GameObject& fi
     tutorial.StuntTutorialPanel = &PanelOf(stuntCard);
     tutorial.activeCar = &car;
     tutorial.money = &money;
+    tutorial.gameManager = &run;
 
     Ref<TutorialManager> t(&tutorial);
     Ref<GameObject> welcomeObject(&PanelOf(welcomeCard)), stuntObject(&PanelOf(stuntCard));

@@ -7,6 +7,7 @@
 
 class ActiveCar;
 class FlowPilot;
+class GameManager;
 class GameObject;
 class Money;
 class Scene;
@@ -14,4 +15,5 @@ class TutorialManager;
 
 /// `trackStart` and `heading`: where the first piece begins and which way it runs.
 TutorialManager& AddLevelTutorial(Scene& scene, FlowPilot& pilot, GameObject& firstLevel, ActiveCar& car,
-                                  Money& money, const Vector3& trackStart, const Quaternion& heading);
+                                  Money& money, GameManager& run, const Vector3& trackStart,
+                                  const Quaternion& heading);

@@ -323,7 +323,7 @@ void Build(Scene& scene, const LevelBlock& block) {
         LevelGenerator& generator = BuildLevel(scene, def, gate, level);
         if (&def == &played) manager.levelGenerator = &generator;
         if (def.tutorial)
-            AddLevelTutorial(scene, pilot, *level, front, wallets.money, Vec3::zero,
+            AddLevelTutorial(scene, pilot, *level, front, wallets.money, supervisor, Vec3::zero,
                              Quat::Euler(kTrackHeading));
         levels.push_back(level);
     }

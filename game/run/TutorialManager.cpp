@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
+#include "game/run/GameManager.h"
 #include "game/run/PlayerContact.h"
 
 namespace {
@@ -62,6 +63,8 @@ void TutorialManager::GiveKindnessMoney() {
     Prefs::Batch gift;
     Prefs::SetInt(kindnessMoneyKey, 1);
     money->IncMoney(kKindnessMoney);
+    // A gift, not money the run earned: the result cards and their doubling count from here.
+    if (gameManager) gameManager->lastMoney += kKindnessMoney;
 }
 
 bool TutorialManager::PanelShown() const {

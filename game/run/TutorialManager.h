@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 
 class ActiveCar;
+class GameManager;
 class GameObject;
 class Money;
 
@@ -33,6 +34,8 @@ public:
     std::string kindnessMoneyKey = "kindness_money_given_t2";
     bool MainMenu = false;
     Ref<Money> money;
+    /// The level's run, whose earnings leave the gift out.
+    Ref<GameManager> gameManager;
     /// The stunt panel was shown in this scene visit.
     bool once = false;
 

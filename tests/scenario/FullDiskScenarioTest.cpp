@@ -63,7 +63,10 @@ TEST_F(FullDiskScenarioTest, ALevelEnteredWhileEveryWriteFailsPlaysToItsEnd) {
     EXPECT_GT(full.failures(), 0);
 
     const int money = Prefs::GetInt("_money_amount_t1");
-    EXPECT_EQ(money, kSavedMoney + run.money) << "the wallet reads back what the run paid";
+    // The new player's first level pays the welcome gift too, which is no money of the run.
+    const int gift = Prefs::GetInt("kindness_money_given_t2", 0) == 1 ? 500 : 0;
+    EXPECT_EQ(money, kSavedMoney + gift + run.money)
+        << "the wallet reads back what the run and the gift paid";
     EXPECT_EQ(SavedMoney(), kSavedMoney) << "nothing reached the file";
     EXPECT_EQ(log.Count("Could not write stored settings " + file.string()), 1);
     EXPECT_EQ(log.Count("tored setting"), 1) << "no other line about the save";

@@ -1,11 +1,15 @@
 // The welcome gift of the first level, pressed as a player does: it pays $500 once, and quitting
 // before the tutorial is closed (the player is still new) brings back the welcome but never a
-// second gift, however often the game is started again.
+// second gift, however often the game is started again; nor is the gift counted as money the
+// run earned.
 #include "ScenarioFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/run/GameManager.h"
+#include "game/run/RunRecord.h"
 #include "support/Pointer.h"
 #include "support/TempDir.h"
 
@@ -50,6 +54,23 @@ TEST_F(WelcomeGiftScenarioTest, TheGiftPaysOnceAcrossQuitsBeforeTheTutorialIsClo
 
     StartTheFirstLevel();
     ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Card/Start"));
+    EXPECT_EQ(Prefs::GetInt("_money_amount_t1"), 500);
+    Quit();
+}
+TEST_F(WelcomeGiftScenarioTest, TheGiftIsNoMoneyEarnedByTheRun) {
+    StartTheFirstLevel();
+    ASSERT_TRUE(pointer.Press(kGift));
+    ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Card/Start"));
+    GameManager* run = nullptr;
+    for (GameManager* g : FindObjectsOfType<GameManager>())
+        if (!g->AvoidAll) run = g;
+    ASSERT_NE(run, nullptr);
+    // Standing still at the start until the run ends.
+    for (int frame = 0; frame < 60 * 20 && !run->isGameOver; ++frame) Step();
+    ASSERT_TRUE(run->isGameOver);
+    EXPECT_EQ(run->GMoneyTxt->text, "+$0");
+    EXPECT_EQ(run->Money2xSystem.dubledMoney, 0) << "an advert doubles what the run earned, not the gift";
+    EXPECT_EQ(RunLog::Current().money, 0);
     EXPECT_EQ(Prefs::GetInt("_money_amount_t1"), 500);
     Quit();
 }
