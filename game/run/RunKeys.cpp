@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -13,10 +14,11 @@ namespace {
 constexpr float kTriggerHold = 0.3f;
 constexpr float kStickDeadZone = 0.2f;
 
-// Forwards the edges of a key pair to one of the car front's hold operations.
-void Forward(ActiveCar& car, void (ActiveCar::*hold)(bool), std::initializer_list<KeyCode> keys) {
+// Forwards the edges of a key pair to one of the car front's hold operations. In the run's first
+// frame a key already down counts as pressed: it went down before the scene was loaded.
+void Forward(ActiveCar& car, void (ActiveCar::*hold)(bool), std::initializer_list<KeyCode> keys, bool first) {
     for (KeyCode key : keys) {
-        if (Input::GetKeyDown(key)) (car.*hold)(true);
+        if (Input::GetKeyDown(key) || (first && Input::GetKey(key))) (car.*hold)(true);
         if (Input::GetKeyUp(key)) (car.*hold)(false);
     }
 }
@@ -44,13 +46,14 @@ void RunKeys::Pad(ActiveCar& car) {
 void RunKeys::Update() {
     if (activeCar) {
         ActiveCar& car = *activeCar;
-        Forward(car, &ActiveCar::OnPadle, {KeyCode::UpArrow, KeyCode::W});
-        Forward(car, &ActiveCar::OnBrake, {KeyCode::DownArrow, KeyCode::S});
-        Forward(car, &ActiveCar::OnKeySteerLeft, {KeyCode::LeftArrow, KeyCode::A});
-        Forward(car, &ActiveCar::OnKeySteerRight, {KeyCode::RightArrow, KeyCode::D});
-        Forward(car, &ActiveCar::OnHandBrake, {KeyCode::Space});
+        const bool first = std::exchange(first_, false);
+        Forward(car, &ActiveCar::OnPadle, {KeyCode::UpArrow, KeyCode::W}, first);
+        Forward(car, &ActiveCar::OnBrake, {KeyCode::DownArrow, KeyCode::S}, first);
+        Forward(car, &ActiveCar::OnKeySteerLeft, {KeyCode::LeftArrow, KeyCode::A}, first);
+        Forward(car, &ActiveCar::OnKeySteerRight, {KeyCode::RightArrow, KeyCode::D}, first);
+        Forward(car, &ActiveCar::OnHandBrake, {KeyCode::Space}, first);
         // Boost and pause are named buttons, so a gamepad's buttons work as well as the keys.
-        if (Input::GetButtonDown("Boost")) car.OnBoost(true);
+        if (Input::GetButtonDown("Boost") || (first && Input::GetButton("Boost"))) car.OnBoost(true);
         if (Input::GetButtonUp("Boost")) car.OnBoost(false);
         Pad(car);
     }

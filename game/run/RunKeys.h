@@ -21,6 +21,8 @@ protected:
 private:
     void Pad(ActiveCar& car);
 
+    /// No frame of this run has been read yet.
+    bool first_ = true;
     bool padPedal_ = false;
     bool padBrake_ = false;
     float padSteer_ = 0.0f;

@@ -1,11 +1,13 @@
 // The result cards pressed as an eager player presses them: at once, before the stars have been
-// revealed. What the run earned is kept whichever button leaves the card.
+// revealed, or with a finger still on the pedal key. What the run earned is kept whichever button
+// leaves the card, and the held key drives the next run.
 #include <string>
 #include <vector>
 
 #include "ScenarioFixture.h"
 #include "content/levels/LevelTable.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "game/driving/ActiveCar.h"
@@ -73,5 +75,20 @@ TEST_F(ResultCardScenarioTest, TheLevelsBestStarsAreKeptWhenTheCardIsLeftAtOnce)
         ASSERT_TRUE(StepThroughLoad());
         EXPECT_FLOAT_EQ(Prefs::GetFloat(Level(2).starKey, 0.0f), 3.0f);
     }
+}
+TEST_F(ResultCardScenarioTest, APedalKeyHeldThroughTryAgainDrivesTheNextRun) {
+    StartTheSecondLevel();
+    gm->GameOver("Too late!");
+    Step();
+    Input::state().KeyDown(KeyCode::UpArrow);
+    Step();
+    ASSERT_TRUE(pointer.Press("Run Panels/Game Over UI/Card/Try Again"));
+    ASSERT_TRUE(StepThroughLoad());
+    CarSystem& car = *FindObjectOfType<ActiveCar>()->GetCar();
+    const Vector3 start = car.transform().position();
+    StepSeconds(7.0f);
+    EXPECT_GT(glm::distance(car.transform().position(), start), 10.0f)
+        << "the car drives off after the count";
+    Input::state().KeyUp(KeyCode::UpArrow);
 }
 }  // namespace
