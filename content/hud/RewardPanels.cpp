@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/autopilot/RewardPilot.h"
+#include "content/hud/DoubleMoneyOffer.h"
 #include "content/hud/HudStyle.h"
 #include "content/hud/RunPanels.h"
 #include "content/hud/StepAside.h"
@@ -51,9 +52,14 @@ Text& StageButton(UiNode& stage, Button& button, const std::string& caption) {
 }
 
 DoubleMoneyStages AddDoubleMoney(GameObject& card, float bodyBottom, int secondIndex,
-                                 const Ref<ActiveCar>& front) {
+                                 const Ref<ActiveCar>& front, GameManager& gm) {
     RectTransform& rect = *card.GetComponent<RectTransform>();
+    DoubleMoneyOffer& offer = card.parentObject()->parentObject()->AddComponent<DoubleMoneyOffer>();
+    offer.gameManager = &gm;
+    offer.card = &rect;
+    offer.withoutOffer = rect.sizeDelta.y;
     rect.sizeDelta.y += kStagesHeight;
+    offer.withOffer = rect.sizeDelta.y;
     const float top = -(bodyBottom + kStagesHeight - kStageHeight);
     DoubleMoneyStages s;
     UiNode cardNode(card);
@@ -66,6 +72,7 @@ DoubleMoneyStages AddDoubleMoney(GameObject& card, float bodyBottom, int secondI
     s.countdown->SetValueWithoutNotify(1.0f);
     s.timeOut = &Marker(first, "Time Out", kWarning);
     s.first->onClick.AddListener([front] { front->Money2x(); });
+    offer.stage = &first.object();
 
     UiNode second = cardNode.Child("Collect Double").At({0.5f, 1}, {0, top}, kStageSize, {0.5f, 1});
     s.second = &second.ButtonWith("Get $0", kGo);
@@ -212,9 +219,10 @@ RewardPanels BuildRewardPanels(Scene& scene, const RunPanels& panels, ActiveCar&
                                bool countingBags) {
     const Ref<ActiveCar> car(&front);
     RewardPanels r;
-    r.win = AddDoubleMoney(CardOf(*panels.win), panels.winBodyBottom, Money2xSystem::kWinSecondStage, car);
+    r.win =
+        AddDoubleMoney(CardOf(*panels.win), panels.winBodyBottom, Money2xSystem::kWinSecondStage, car, gm);
     r.gameOver = AddDoubleMoney(CardOf(*panels.gameOver), panels.overBodyBottom,
-                                Money2xSystem::kGameOverSecondStage, car);
+                                Money2xSystem::kGameOverSecondStage, car, gm);
     Wire(gm.Money2xSystem, r.win, r.gameOver);
     r.received = BuildReceivedPanel(scene);
     OneCardAtATime(panels, *r.received.recived.RecivedPanel);

@@ -15,8 +15,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
+#include "game/core/Money.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
 #include "game/run/GameManager.h"
@@ -119,6 +121,27 @@ TEST_F(LevelSceneTest, DecliningTheBagsTakesTheirBadgeAwayWithTheOffer) {
     ASSERT_TRUE(Pointer(world).Press("Run Panels/Collect Money Bag UI/Card/No Thanks"));
     EXPECT_FALSE(gm->CollectMoneyBagUI->activeSelf());
     EXPECT_FALSE(gm->MoneyBagCollectedTopUI->activeInHierarchy()) << "no bag is held any more";
+    EXPECT_TRUE(NoErrors());
+}
+
+// An advert for "Get $0" would pay nothing for it: the card leaves the offer out, and takes it up
+// again when money comes in after the end (a drift that ends with the run pays then).
+TEST_F(LevelSceneTest, TheResultCardOffersNoAdvertForARunThatEarnedNothing) {
+    LoadLevel(1);
+    gm->GameOver("Too late!");
+    Step();
+    constexpr const char* kOffer = "Run Panels/Game Over UI/Card/Double Money";
+    const RectTransform& card = *gm->GameOver_UI->GetChild(0)->GetComponent<RectTransform>();
+    const float bare = card.rect().height;
+    Pointer pointer(world);
+    EXPECT_FALSE(pointer.Press(kOffer)) << "an advert for $0";
+
+    gm->_money->IncMoney(40);
+    gm->UpdateGTxts();
+    Step();
+    EXPECT_EQ(gm->Money2xSystem.GmoneyAmountTxt2X->text, "Get $80");
+    EXPECT_GT(card.rect().height, bare) << "the card makes room for the offer";
+    EXPECT_TRUE(pointer.Press(kOffer));
     EXPECT_TRUE(NoErrors());
 }
 

@@ -145,7 +145,7 @@ TEST_F(MoneyBagAdvertTest, AFailedAdvertOnAnyRewardButtonChangesNothingAndCanBeT
     const Case cases[] = {
         {"bag", [](GameManager& g) { g.OnMoneyBagCollect(), g.GameOver("Too late!"); },
          [](GameManager& g) -> Button& { return *g.MoneyBag2xBtn->GetComponent<Button>(); }},
-        {"double money", [](GameManager& g) { g.GameOver("Too late!"); },
+        {"double money", [](GameManager& g) { g.GiveMoney(100), g.GameOver("Too late!"); },
          [](GameManager& g) -> Button& {
              return *g.Money2xSystem.GOutUI->parentObject()->GetComponent<Button>();
          }},
