@@ -258,6 +258,8 @@ void BuildLightAndCamera(Scene& scene, ActiveCar& front, Transform& driven) {
     // Two followers, of which the camera setting enables one; the clearance runs after both.
     SimpleCarCamera& classic = cam.AddComponent<SimpleCarCamera>();
     classic.target = &driven;
+    // Its offset is in world axes: behind the car as the track sets off.
+    classic.followOffset = Quat::Euler(kTrackHeading) * classic.followOffset;
     ChaseCamera& chase = cam.AddComponent<ChaseCamera>();
     chase.target = &driven;
     CameraClearance& clearance = cam.AddComponent<CameraClearance>();

@@ -61,8 +61,8 @@ protected:
 
     // Steps a frame, first closing a tutorial panel that is up as a player would.
     void Frame() {
-        for (const char* button :
-             {"Tutorial Canvas/Tutorial Panel/Card/Start", "Tutorial Canvas/Stunt Tutorial Panel/Card/Got It"})
+        for (const char* button : {"Tutorial Canvas/Tutorial Panel/Card/Start",
+                                   "Tutorial Canvas/Stunt Tutorial Panel/Card/Got It"})
             if (GameObject::Find(button)) {
                 ASSERT_TRUE(Pointer(world).Press(button));
             }

@@ -18,32 +18,12 @@
 namespace {
 class ResultCardScenarioTest : public ScenarioFixture {
 protected:
-    // A returning player in the second level, which has no tutorial to close.
-    void StartTheSecondLevel() {
-        Prefs::SetInt("is_player_new_t2", 1);
-        Prefs::SetInt(Level(2).unlockKey, 1);
-        Prefs::SetInt(LevelTable::kLevelOnKey, Level(2).slot);
-        ASSERT_TRUE(world.LoadSceneNow(LevelTable::Blocks()[0].sceneName));
-        Step();
-        gm = Supervisor();
-        ASSERT_NE(gm, nullptr);
-    }
     static const LevelDef& Level(int number) { return *LevelTable::AllLevels().at(number - 1); }
-    static GameManager* Supervisor() {
-        for (GameManager* g : FindObjectsOfType<GameManager>())
-            if (!g->AvoidAll) return g;
-        return nullptr;
-    }
     void DriveIntoTheGate() {
         Rigidbody& body = *FindObjectOfType<ActiveCar>()->GetCar()->GetComponent<Rigidbody>();
         body.transform().SetPosition(gm->transform().position() + Vector3(0.0f, 1.0f, 0.0f));
         body.SetVelocity(Vec3::zero);
         for (int i = 0; i < 30 && !gm->isGameWon; ++i) Step();
-    }
-    bool StepThroughLoad() {
-        const Scene* before = &scene();
-        for (int i = 0; i < 240 && &scene() == before; ++i) Step();
-        return &scene() != before;
     }
 
     GameManager* gm = nullptr;
@@ -60,7 +40,8 @@ TEST_F(ResultCardScenarioTest, TheLevelsBestStarsAreKeptWhenTheCardIsLeftAtOnce)
          std::vector<Case>{{"Next", true}, {"Replay", true}, {"Garage", true}, {"Try Again", false}}) {
         SCOPED_TRACE(c.button);
         Prefs::DeleteAll();
-        StartTheSecondLevel();
+        gm = StartTheSecondLevel();
+        ASSERT_NE(gm, nullptr);
         StepSeconds(0.3f);
         // Two gates passed sideways.
         gm->IncStar(1.5f, gm->transform().position());
@@ -77,7 +58,8 @@ TEST_F(ResultCardScenarioTest, TheLevelsBestStarsAreKeptWhenTheCardIsLeftAtOnce)
     }
 }
 TEST_F(ResultCardScenarioTest, APedalKeyHeldThroughTryAgainDrivesTheNextRun) {
-    StartTheSecondLevel();
+    gm = StartTheSecondLevel();
+    ASSERT_NE(gm, nullptr);
     gm->GameOver("Too late!");
     Step();
     Input::state().KeyDown(KeyCode::UpArrow);
