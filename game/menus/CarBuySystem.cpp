@@ -55,6 +55,8 @@ void CarBuySystem::LockCar() {
 }
 
 void CarBuySystem::UnlockCar() {
+    // The car and its price go to the file together.
+    Prefs::Batch purchase;
     if (playmanager && !bought() && playmanager->money && playmanager->diamond &&
         playmanager->moneyBalance() >= moneyCosts && playmanager->diamondBalance() >= diamondCost) {
         if (NormelLockedPanel) NormelLockedPanel->SetActive(false);

@@ -64,6 +64,8 @@ void PlayModes::PurchaseMode() {
     if (!sceneManager || !sceneManager->diamond) return;
     Diamond& wallet = *sceneManager->diamond;
     if (wallet.diamond_Amount() < diamondCost) return;
+    // The mode and its price go to the file together.
+    Prefs::Batch purchase;
     wallet.DecDiamond(diamondCost);
     Prefs::SetInt(saveKey, 1);
     Unlock();

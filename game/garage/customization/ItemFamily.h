@@ -140,6 +140,8 @@ private:
     }
 
     void Purchase(int index) {
+        // The item and its price go to the file together.
+        Prefs::Batch purchase;
         Show(index);
         Save();
         SetOwned(index);

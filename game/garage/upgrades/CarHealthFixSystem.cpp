@@ -85,6 +85,9 @@ void CarHealthFixSystem::OnFixBtn() {
         carUpgradeSystem->Play(carUpgradeSystem->BtnSound);
         return;
     }
+    // The started repair and its price go to the file together; the flush of its end instant
+    // follows them.
+    Prefs::Batch purchase;
     if (gemTxt) gemTxt->text = "---";
     carUpgradeSystem->StartFixingCar(static_cast<int>(timeRequired));
     carUpgradeSystem->DecMoneyBy(static_cast<int>(fixing_cost));

@@ -216,6 +216,8 @@ void CarUpgradeSystem::ConfirmGemSkip(TimedWork& work, int offered) {
     // The price shown is the most the player pays.
     const int price = std::min(offered, *now);
     if (diamondAmount() < price) return;
+    // The diamonds and the ended job go to the file together.
+    Prefs::Batch skip;
     DecDiamondBy(price);
     Skip(work);
     Play(DiamondSound);

@@ -136,6 +136,9 @@ void UpgradeTrack::OnUpgrade() {
         return;
     }
     const int cost = NextLevel().cost;
+    // The started upgrade and its price go to the file together; the flush of its end instant
+    // follows them.
+    Prefs::Batch purchase;
     SetText(gemTxt, "---");
     StartOnCoordinator(static_cast<int>(NextLevel().UpgradeTime));
     UpgradingPanel();
