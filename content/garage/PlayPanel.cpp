@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InteractableLink.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Diamond.h"
 #include "game/core/Money.h"
@@ -75,7 +76,8 @@ void BuyPanel(UiNode& page, PlayPanelManager& manager, CarBuySystem& record) {
 }
 
 // A car's page on the left of the car screen, so the turntable stays in view.
-GameObject& CarPage(UiNode& screen, PlayPanelManager& manager, const PlayPanelScene& parts, size_t index) {
+GameObject& CarPage(UiNode& screen, PlayPanelManager& manager, const PlayPanelScene& parts, size_t index,
+                    InteractableLink& drives) {
     const std::string name = parts.cars[index]->name;
     const std::string other = parts.cars[(index + 1) % parts.cars.size()]->name;
     UiNode page = screen.Child(name).Fill();
@@ -107,6 +109,7 @@ GameObject& CarPage(UiNode& screen, PlayPanelManager& manager, const PlayPanelSc
         carScreen->SetActive(false);
         levels->SetActive(true);
     });
+    drives.followers.emplace_back(&drive);
     for (CarBuySystem& record : manager.CarBuySystem)
         if (record.name == name) BuyPanel(card, manager, record);
     return page.object();
@@ -171,9 +174,11 @@ PlayPanelManager& BuildPlayPanel(UiNode& hud, const PlayPanelScene& parts) {
     UiNode carScreen = hud.Child("Car Screen").Fill();
     manager.MainCanvas = parts.mainScreen;
     manager.CarCanvas = &carScreen.object();
+    InteractableLink& drives = object.AddComponent<InteractableLink>();
+    drives.source = parts.play;
     for (size_t i = 0; i < parts.cars.size(); ++i) {
         manager.Cars.emplace_back(parts.cars[i]);
-        manager.CarsUI.emplace_back(&CarPage(carScreen, manager, parts, i));
+        manager.CarsUI.emplace_back(&CarPage(carScreen, manager, parts, i, drives));
     }
     Ref<PlayPanelManager> m(&manager);
     carScreen.Child("Back")

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 
+class Button;
 class CarUpgradeSystem;
 class CustomizationSystem;
 class Diamond;
@@ -27,6 +28,8 @@ struct PlayPanelScene {
     Diamond* diamond = nullptr;
     /// The inert run supervisor, which carries the received panel.
     GameManager* supervisor = nullptr;
+    /// The main screen's PLAY: DRIVE starts a run too, so it is off while PLAY is.
+    Button* play = nullptr;
 };
 
 PlayPanelManager& BuildPlayPanel(UiNode& hud, const PlayPanelScene& parts);

@@ -151,7 +151,7 @@ void Build(Scene& scene) {
     supervisor._money = wallets.money;
     supervisor._diamond = wallets.diamond;
     BuildPlayPanel(hud, {&main.object(), &levelSelect.object(), cars, clock.carUpgradeSystems, looks.looks,
-                         wallets.money, wallets.diamond, &supervisor});
+                         wallets.money, wallets.diamond, &supervisor, &play});
 
     UiNode welcome = hud.Child("Menu Tutorial").Modal(kWelcomeOrder);
     UiNode card = welcome.Child("Card").At({0.5f, 0.5f}, {0, 0}, {820, 360});

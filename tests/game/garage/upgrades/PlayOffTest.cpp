@@ -1,5 +1,5 @@
 // While an upgrade or repair of the shown car runs, no way out of the garage starts a run: PLAY is
-// off, and so are the play modes' cards, until the job completes.
+// off, and so are the play modes' cards and the car screen's DRIVE, until the job completes.
 #include "GarageFixture.h"
 #include "content/scenes/GarageScene.h"
 #include "content/tuning/MenuTuning.h"
@@ -17,6 +17,8 @@ const std::string kModes = "Garage UI/Main Screen/Unlock Game UI/Modes";
 const std::string kModesPage = "Garage UI/Play Modes";
 const std::string kLevelsPlay = kModesPage + "/" + MenuTuning::kLevelsModeName + " Mode/Play";
 const std::string kInfinitePlay = kModesPage + "/" + MenuTuning::kInfiniteModeName + " Mode/Play";
+const std::string kCars = "Garage UI/Main Screen/Cars";
+const std::string kDrive = "Garage UI/Car Screen/Car 1/Card/Drive";
 
 struct Job {
     const char* what;
@@ -44,10 +46,18 @@ TEST_P(PlayOffTest, TheModesCardsAreOffWhilePlayIsAndBackWhenTheJobCompletes) {
     EXPECT_FALSE(pointer.Press(kLevelsPlay));
     EXPECT_FALSE(GameObject::Find("Garage UI/Level Select")) << "the level select stays closed";
     EXPECT_FALSE(GameObject::Find(kInfinitePlay)->GetComponent<Button>()->interactable);
+    ASSERT_TRUE(pointer.Press("Garage UI/Play Modes/Back"));
+    ASSERT_TRUE(pointer.Press(kCars));
+    EXPECT_FALSE(pointer.Press(kDrive));
+    EXPECT_FALSE(GameObject::Find("Garage UI/Level Select"));
 
     DeviceClock::Advance(60 * kMinutes);
     StepSeconds(1.1f);
     EXPECT_EQ(PlayLabel(coordinator()), "Play");
+    ASSERT_TRUE(pointer.Press(kDrive));
+    EXPECT_TRUE(GameObject::Find("Garage UI/Level Select"));
+    ASSERT_TRUE(pointer.Press("Garage UI/Level Select/Back"));
+    ASSERT_TRUE(pointer.Press(kModes));
     EXPECT_TRUE(GameObject::Find(kInfinitePlay)->GetComponent<Button>()->interactable);
     ASSERT_TRUE(pointer.Press(kLevelsPlay));
     EXPECT_TRUE(GameObject::Find("Garage UI/Level Select"));
