@@ -1,6 +1,6 @@
 #pragma once
 // One car's running upgrades and repair as the notification controller sees them: the remaining
-// minutes at the controller's start, read from the stored settings through the car's coordinator.
+// minutes when it last read them from the stored settings, through the car's coordinator.
 #include <string>
 
 #include "engine/core/Object.h"

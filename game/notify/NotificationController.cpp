@@ -110,7 +110,10 @@ void NotificationController::SendPlayReminders() {
 }
 
 void NotificationController::SendUpgradeNotifications(bool cancelFirst) {
-    const auto& cars = CarNotificationSystem.CarNotifications;
+    // Read again for every pass, not once per visit: an upgrade started in this visit is announced,
+    // and each notification is due when its upgrade ends, however long the player stayed.
+    auto& cars = CarNotificationSystem.CarNotifications;
+    for (CarNotifications& car : cars) car.Initialize();
     for (size_t i = 0; i < cars.size() && tasks <= kMaxTasksBeforeCar; ++i) {
         const CarNotifications& car = cars[i];
         for (const UpgradeNotice& notice : kUpgradeNotices) {

@@ -33,7 +33,8 @@ protected:
 
 private:
     void SendPlayReminders();
-    /// Upgrade notifications per car while `tasks` allows; each id is cancelled first if asked.
+    /// Upgrade notifications per car while `tasks` allows, from the stored settings as they are
+    /// now; each id is cancelled first if asked.
     void SendUpgradeNotifications(bool cancelFirst);
 
     std::vector<std::pair<Ref<CarUpgradeSystem>, int>> listeners_;

@@ -52,7 +52,7 @@ TEST_F(GarageNotificationsTest, LeavingTheGarageAnnouncesTheRunningEngineUpgrade
     ASSERT_EQ(scheduled.size(), 4u);
     EXPECT_EQ(scheduled[0].id, 1);
     EXPECT_EQ(scheduled[0].notification.title, "Engine Upgraded!");
-    EXPECT_EQ(scheduled[0].fireTime, kNow + 55 * 60);
+    EXPECT_EQ(scheduled[0].fireTime, kNow + 45 * 60) << "due when the upgrade ends";
     EXPECT_EQ(scheduled[1].id, 101);
     EXPECT_EQ(notifications->channels().size(), 3u);
 }

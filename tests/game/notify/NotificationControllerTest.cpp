@@ -148,7 +148,7 @@ TEST_F(NotificationControllerTest, LeavingWithNothingRunningSchedulesExactlyTheT
     }
 }
 
-TEST_F(NotificationControllerTest, EachTrackIsAnnouncedUnderItsIdAtTheMinutesLeftAtTheVisitsStart) {
+TEST_F(NotificationControllerTest, EachTrackIsAnnouncedUnderItsIdWhenItEnds) {
     struct Case {
         Track track;
         int id;  // for the second car
@@ -166,7 +166,7 @@ TEST_F(NotificationControllerTest, EachTrackIsAnnouncedUnderItsIdAtTheMinutesLef
         {Track::Booster, 5, "Booster Upgraded!",
          "Your Car's Booster has Succsesfully Upgraded! Let's try out your newly Upgraded Booster!"},
     };
-    // 45 whole minutes and a half: the minutes are truncated.
+    // 45 minutes and a half, of which 35 whole minutes are left when the player leaves.
     Open(2, [&] {
         for (const Case& c : cases) Running(Work(1, c.track), 45 * kMinute + 30);
     });
@@ -177,7 +177,7 @@ TEST_F(NotificationControllerTest, EachTrackIsAnnouncedUnderItsIdAtTheMinutesLef
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const ScheduledNotification& n = notices.at(c.id);
-        EXPECT_EQ(n.fireTime, kNow + 10 * kMinute + 45 * kMinute);
+        EXPECT_EQ(n.fireTime, kNow + 10 * kMinute + 35 * kMinute);
         EXPECT_EQ(n.notification.channelId, "default_upgrade");
         EXPECT_EQ(n.notification.largeIcon, "icon_2");
         EXPECT_EQ(n.notification.smallIcon, "icon_0");
@@ -237,20 +237,22 @@ TEST_F(NotificationControllerTest, EveryLossOfFocusReplacesTheScheduleCountedFro
     auto scheduled = Scheduled();
     ASSERT_EQ(scheduled.size(), 4u);
     EXPECT_EQ(scheduled.at(101).fireTime, kNow + 60 * kMinute + 180 * kMinute);
-    // The delay is the one read at the visit's start, so it fires late.
-    EXPECT_EQ(scheduled.at(4).fireTime, kNow + 60 * kMinute + 90 * kMinute);
+    // The minutes left are read at every leaving: due when the booster's upgrade ends.
+    EXPECT_EQ(scheduled.at(4).fireTime, kNow + 90 * kMinute);
 }
 
-TEST_F(NotificationControllerTest, AStartedUpgradeAnnouncesAgainOnlyWhatRanAtTheVisitsStart) {
+TEST_F(NotificationControllerTest, AStartedUpgradeIsAnnouncedWithThoseStillRunning) {
     Open(1, [&] { Running(Work(0, Track::Transmission), 40 * kMinute); });
     DeviceClock::Advance(15 * kMinute);
     Running(Work(0, Track::Engine), 25 * kMinute);
     coordinators[0]->onUpgradeOrFixStarted.Invoke();
     auto scheduled = Scheduled();
-    ASSERT_EQ(scheduled.size(), 1u) << "reminders are not touched, the new engine upgrade is not known";
+    ASSERT_EQ(scheduled.size(), 2u) << "reminders are not touched";
+    EXPECT_EQ(scheduled.at(1).notification.title, "Engine Upgraded!");
+    EXPECT_EQ(scheduled.at(1).fireTime, kNow + 15 * kMinute + 25 * kMinute);
     EXPECT_EQ(scheduled.at(2).notification.title, "Transmission Upgraded!");
-    EXPECT_EQ(scheduled.at(2).fireTime, kNow + 15 * kMinute + 40 * kMinute);
-    EXPECT_EQ(controller->tasks, 1);
+    EXPECT_EQ(scheduled.at(2).fireTime, kNow + 40 * kMinute);
+    EXPECT_EQ(controller->tasks, 2);
 }
 
 TEST_F(NotificationControllerTest, TheCarLoopStopsBeforeACarWhoseTurnBeginsAboveSixTasks) {
