@@ -147,6 +147,8 @@ void GameManager::ArmDoubleMoneyTimeOut() {
 
 void GameManager::OnTriggerEnter(Collider& other) {
     if (AvoidAll || isGameWon || retrying || !IsPlayer(other)) return;
+    // The win's unlock, the level played next and the level's best stars go to the file together.
+    Prefs::Batch win;
     Show(CollectMoneyBagUI, haveCollectedMoneyBag);
     isGameWon = true;
     Show(GameWinUI, true);
