@@ -117,9 +117,10 @@ void Build(Scene& scene) {
     main.Child("Title")
         .At({0.5f, 1.0f}, {0, -30}, {600, 90}, {0.5f, 1.0f})
         .Label("SIDESLIP", 64, Color::white, TextAnchor::MiddleCenter, true);
+    // Sized for its longest label, "Upgrading...", while a job of the car runs.
     Button& play = main.Child("Play")
                        .At({1, 0}, {-40, 40}, {300, 100}, {1, 0})
-                       .ButtonWith("Play", Color::Hex(0x2f9e57), 44);
+                       .ButtonWith("Play", Color::Hex(0x2f9e57), 40);
     // Hidden from a new player until the first level's tutorial is done.
     UiNode unlockGame = main.Child("Unlock Game UI").At({1, 0}, {-360, 40}, {260, 100}, {1, 0});
     Button& modes = unlockGame.Child("Modes").Fill().ButtonWith("MODES", Color::Hex(0x2f6d9e), 38);

@@ -338,4 +338,14 @@ TEST_F(LayoutTest, WelcomeForANewPlayer) {
     ExpectClean("tutorial-garage");
     ExpectModal("tutorial-garage", "Menu Tutorial");
 }
+// PLAY and its longest label, while an upgrade of the shown car runs.
+TEST_F(LayoutTest, TheGarageWhileAnUpgradeRuns) {
+    Prefs::SetInt("_was_upgrading_engine_car #1 t", 1);
+    Prefs::SetString("UpgradeEndTime_is_upgrading_engine_car #1 t_car #1 t", "4000000000");
+    OpenGarage(true);
+    ExpectClean("garage-upgrading");
+    ASSERT_TRUE(pointer.Press("Garage UI/Main Screen/Upgrades"));
+    Step();
+    ExpectClean("upgrades-upgrading");
+}
 }  // namespace
