@@ -119,16 +119,18 @@ TEST_F(PrefsBatchTest, AGameKilledInABurstLeavesAllOfItOrNone) {
     }
 }
 
-TEST_F(PrefsBatchTest, AFullDiskAtTheCommitKeepsTheBurstInMemoryAndSaysSoOnce) {
+class PrefsBatchFaultTest : public PrefsBatchTest, public ::testing::WithParamInterface<StorageFault> {};
+
+TEST_P(PrefsBatchFaultTest, AFileThatRefusesTheCommitKeepsTheBurstInMemoryAndSaysSoOnce) {
     ScopedStorageFault::Install();
     PrefsStore store(file);
     store.SetRetryInterval(std::chrono::hours(1));
     StoreLayout(store, 1);
-    std::optional<ScopedStorageFault> full(std::in_place, StorageFault::Full, StorageOp::Write);
+    std::optional<ScopedStorageFault> fault(std::in_place, GetParam(), StorageOp::Write);
 
     StoreLayout(store, 2);
 
-    EXPECT_GT(full->failures(), 0);
+    EXPECT_GT(fault->failures(), 0);
     EXPECT_TRUE(store.inMemory());
     for (int i = 0; i < kPieces; ++i) EXPECT_EQ(store.GetInt(PieceKey(i)), 2) << i;
     ASSERT_EQ(log.lines().size(), 1u);
@@ -140,7 +142,7 @@ TEST_F(PrefsBatchTest, AFullDiskAtTheCommitKeepsTheBurstInMemoryAndSaysSoOnce) {
     EXPECT_EQ(store.GetInt(PieceKey(0)), 3);
     EXPECT_EQ(PrefsStore::OpenReadOnly(file)->GetInt(PieceKey(0)), 1) << "the file holds the old layout";
 
-    full.reset();
+    fault.reset();
     store.SetRetryInterval(std::chrono::milliseconds(0));
     StoreLayout(store, 4);
     EXPECT_FALSE(store.inMemory());
@@ -148,4 +150,8 @@ TEST_F(PrefsBatchTest, AFullDiskAtTheCommitKeepsTheBurstInMemoryAndSaysSoOnce) {
     EXPECT_EQ(PrefsStore(file).GetInt("_money_amount_t1"), 250);
     EXPECT_EQ(log.lines().size(), 2u) << "and one line that the file is written again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, PrefsBatchFaultTest,
+                         ::testing::Values(StorageFault::Full, StorageFault::IoError, StorageFault::ReadOnly),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
 }  // namespace
