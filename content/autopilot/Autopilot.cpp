@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/AppSettings.h"
+#include "engine/prefs/Prefs.h"
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
 #include "game/run/GameManager.h"
@@ -111,8 +112,18 @@ void Autopilot::PressThrottle(CarSystem& car, float throttle) {
 void Autopilot::PressSteering(CarSystem& car, float steer) {
     // The arrow buttons only ramp the steering, too slowly to hold a slide: like a player who
     // drifts, the autopilot picks the steering wheel, whose axis it turns.
-    if (!car.PcMode && ArrowButtonsSteer(car)) car.settings->ChnageToSteer();
+    if (!car.PcMode && ArrowButtonsSteer(car)) {
+        if (playerControls_ < 0) {
+            controlsKey_ = car.settings->ControlSettings.saveKey;
+            playerControls_ = Prefs::GetInt(controlsKey_, 0);
+        }
+        car.settings->ChnageToSteer();
+    }
     Input::SetVirtualAxis("Horizontal", steer);
+}
+
+void Autopilot::OnDestroy() {
+    if (playerControls_ >= 0) Prefs::SetInt(controlsKey_, playerControls_);
 }
 
 void Autopilot::Release(CarSystem& car) {

@@ -2,7 +2,10 @@
 // Drives the player's car along the track pieces' centre lines with the controls a player has:
 // the keyboard axes in PC mode, otherwise the pedal and brake buttons and the on-screen steering
 // wheel. It takes the bends fast enough to slide through them, holds the slide on the line,
-// lines up straight for jumps and lets go once the run is over.
+// lines up straight for jumps and lets go once the run is over. The player's stored steering
+// choice, which it changes to take the wheel, is given back when it leaves.
+#include <string>
+
 #include "content/autopilot/DrivingLine.h"
 #include "engine/core/Behaviour.h"
 
@@ -32,6 +35,7 @@ public:
 
 protected:
     void FixedUpdate() override;
+    void OnDestroy() override;
 
 private:
     struct Command {
@@ -48,4 +52,7 @@ private:
     DrivingLine line_;
     float along_ = 0.0f;
     bool released_ = false;
+    /// The stored steering choice before the wheel was taken, under its key; -1 while untouched.
+    int playerControls_ = -1;
+    std::string controlsKey_;
 };

@@ -1,7 +1,7 @@
 // The scene flow over the real scenes. Three runs from a fresh profile: the autopilot presses the
 // highest open level in the garage, drives, and presses next level on the win panel; afterwards
 // the stored progress says level 4 is next and the level select opens levels 1 to 4 with their
-// stars.
+// stars. The autopilot steers with the wheel, and gives the player's own steering choice back.
 #include <algorithm>
 #include <string>
 
@@ -19,6 +19,8 @@
 #include "engine/util/Random.h"
 #include "game/menus/ScenceManager.h"
 #include "game/run/RunRecord.h"
+#include "game/settings/SettingsManager.h"
+#include "support/Pointer.h"
 
 namespace {
 constexpr int kRuns = 3;
@@ -69,6 +71,24 @@ TEST_F(FlowScenarioTest, FromAFreshProfileTheAutopilotWinsLevelsOneToThreeInARow
             EXPECT_GT(stars, 0.0f) << levels[i]->name << " was won with stars";
         }
     }
+}
+
+TEST_F(FlowScenarioTest, TheAutopilotLeavesThePlayersSteeringAsItFoundIt) {
+    AppSettings::Set("runs", "1");
+    Prefs::SetInt("is_player_new_t2", 1);
+    ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
+    Pointer pointer(world);
+    ASSERT_TRUE(pointer.Press("Garage UI/Main Screen/Settings"));
+    ASSERT_TRUE(pointer.Press(*FindObjectOfType<SettingsManager>()->ControlSettings.ArrowSmooth));
+    ASSERT_TRUE(pointer.Press("Garage UI/Main Screen/Settings UI/Card/Close"));
+    const int arrows = Prefs::GetInt("_control_save", -1);
+    ASSERT_EQ(arrows, 0);
+    StepSeconds(kGameSecondsCap);
+    ASSERT_TRUE(FlowPilot::finished()) << "runs finished: " << FlowPilot::runsFinished();
+    EXPECT_EQ(RunLog::Finished().at(0).outcome, "won");
+
+    ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
+    EXPECT_EQ(Prefs::GetInt("_control_save", -1), arrows);
 }
 
 TEST_F(FlowScenarioTest, TwentyRunsPlayEveryLevelOnceInOrderThenTheLastAgain) {
