@@ -41,6 +41,9 @@ bool TouchControlsVisibility::PressedInArea() const {
     for (const Touch& touch : Input::touches()) {
         if (touch.phase != TouchPhase::Began) continue;
         const Vector2 at = UiInputSystem::ScreenToCanvas(touch.position);
+        // A press that something on screen takes (a modal panel's dim, a button) is not meant for
+        // the hidden controls.
+        if (UiInputSystem::Raycast(gameObject().scene(), at)) continue;
         for (const Ref<RectTransform>& rect : area)
             if (rect && rect->rect().Contains(at)) return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The on-screen driving controls on a desktop: they cover both bottom corners, so they go while
-// the keyboard or a gamepad drives and come back at the first touch or click in their area.
+// the keyboard or a gamepad drives and come back at the first touch or click in their area that
+// nothing else on screen takes.
 #include <vector>
 
 #include "engine/core/Behaviour.h"

@@ -1,6 +1,6 @@
 // The run's HUD on a desktop, in the real level scene: the touch controls go at the first driving
-// key and come back at a click on them, the HUD names the level and fills its progress bar as
-// the car goes down the track.
+// key and come back at a click on them (not at one that a modal panel's dim takes), the HUD names
+// the level and fills its progress bar as the car goes down the track.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "game/driving/ActiveCar.h"
 #include "game/driving/CarSystem.h"
 #include "game/run/GameManager.h"
+#include "support/Pointer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -79,6 +80,28 @@ TEST_F(DesktopHudTest, TouchControlsGoAtADrivingKeyAndComeBackAtAClickOnThem) {
     Step();
     EXPECT_FALSE(controls->activeSelf()) << "a gamepad drives too";
     Input::state().GamepadConnected(false);
+}
+
+// The pause card's dim lies over the controls' corners: a click there is the dim's, and the
+// controls, which could not be pressed under it, stay hidden until one after the card is gone.
+TEST_F(DesktopHudTest, AClickThatTheDimTakesLeavesTheTouchControlsHidden) {
+    ASSERT_TRUE(world.LoadSceneNow("Levels 1"));
+    Step();
+    GameObject* controls = GameObject::Find("HUD/Touch Controls");
+    ASSERT_NE(controls, nullptr);
+    const Vector2 pedal = CentreOf("HUD/Touch Controls/Pedals/Pedal");
+    Input::state().KeyDown(KeyCode::UpArrow);
+    Step();
+    Input::state().KeyUp(KeyCode::UpArrow);
+    ASSERT_FALSE(controls->activeSelf());
+
+    Pointer pointer(world);
+    ASSERT_TRUE(pointer.Press("HUD/Pause Button"));
+    ClickAt(pedal);
+    EXPECT_FALSE(controls->activeSelf()) << "under the pause card";
+    ASSERT_TRUE(pointer.Press("Run Panels/Pause UI/Card/Resume"));
+    ClickAt(pedal);
+    EXPECT_TRUE(controls->activeSelf()) << "once the card is gone";
 }
 
 TEST_F(DesktopHudTest, TheHudNamesTheLevelAndShowsHowFarAlongTheTrackTheCarIs) {
