@@ -4,6 +4,7 @@
 
 #include "content/Layers.h"
 #include "content/audio/SoundBank.h"
+#include "content/cars/CarMeshCache.h"
 #include "content/cars/CarMeshes.h"
 #include "content/cars/CarParts.h"
 #include "engine/audio/AudioSource.h"
@@ -105,12 +106,10 @@ CarSystem& BuildCar(Scene& scene, Transform& front, const CarTuning& t) {
 
     auto paint = std::make_shared<Material>(Color::white, t.name + " Paint");
     paint->smoothness = 0.65f;
-    Draw(Child(scene, "Body", body, Vec3::zero, kCarLayer), std::make_shared<Mesh>(CarMeshes::Body(t)),
-         paint);
+    Draw(Child(scene, "Body", body, Vec3::zero, kCarLayer), CarMeshCache::Body(t), paint);
     auto glow = std::make_shared<Material>(Color::white, t.name + " Lights");
     glow->emission = Color(0.9f, 0.8f, 0.6f);
-    Draw(Child(scene, "Lights", body, Vec3::zero, kCarLayer), std::make_shared<Mesh>(CarMeshes::Lights(t)),
-         glow);
+    Draw(Child(scene, "Lights", body, Vec3::zero, kCarLayer), CarMeshCache::Lights(t), glow);
 
     CarSystem& car = root.AddComponent<CarSystem>();
     car.drivableLayer = LayerMask::GetMask("Ground");
@@ -129,7 +128,7 @@ CarSystem& BuildCar(Scene& scene, Transform& front, const CarTuning& t) {
     car.CrashSystem.gradient = HealthColours();
 
     // Front wheels first: the wheel visuals steer entries 0 and 1.
-    auto wheelMesh = std::make_shared<Mesh>(CarMeshes::Wheel(t, car.wheelRadius));
+    auto wheelMesh = CarMeshCache::Wheel(t, car.wheelRadius);
     auto rubber = std::make_shared<Material>(Color::white, t.name + " Wheels");
     const float x = t.track * 0.5f, z = t.wheelBase * 0.5f;
     const Vector3 corners[4] = {{-x, 0, z}, {x, 0, z}, {-x, 0, -z}, {x, 0, -z}};

@@ -1,13 +1,16 @@
 #include "content/cars/CarParts.h"
 
 #include <algorithm>
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 #include <string_view>
 
 #include "content/Layers.h"
+#include "content/cars/CarMeshCache.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Primitives.h"
+#include "engine/util/Format.h"
 
 namespace {
 using CustomizationTuning::Family;
@@ -188,29 +191,30 @@ Mesh Plate(const CarTuning& t, int variant) {
     return Pieces(p);
 }
 
-GameObject& Drawn(Scene& scene, std::string name, Transform& parent, Mesh mesh,
+GameObject& Drawn(Scene& scene, std::string name, Transform& parent, std::shared_ptr<Mesh> mesh,
                   std::shared_ptr<Material> material) {
     GameObject& g = scene.Create(std::move(name), &parent);
     g.layer = kCarLayer;
-    g.AddComponent<MeshFilter>().mesh = std::make_shared<Mesh>(std::move(mesh));
+    g.AddComponent<MeshFilter>().mesh = std::move(mesh);
     g.AddComponent<MeshRenderer>().material = std::move(material);
     return g;
 }
 
-std::optional<Mesh> PartMesh(const CarTuning& t, Family family, int variant) {
-    if (family == Family::Plate) return Plate(t, variant);
-    if (variant == 0) return std::nullopt;
+// How a family's item is made; empty for the items that show no part.
+std::function<Mesh()> PartMaker(const CarTuning& t, Family family, int variant) {
+    if (family == Family::Plate) return [&t, variant] { return Plate(t, variant); };
+    if (variant == 0) return nullptr;
     switch (family) {
         case Family::Side:
-            return SideSkirt(t, variant);
+            return [&t, variant] { return SideSkirt(t, variant); };
         case Family::FrontBumper:
-            return Bumper(t, variant, 1.0f);
+            return [&t, variant] { return Bumper(t, variant, 1.0f); };
         case Family::RearBumper:
-            return Bumper(t, variant, -1.0f);
+            return [&t, variant] { return Bumper(t, variant, -1.0f); };
         case Family::Spoiler:
-            return Spoiler(t, variant);
+            return [&t, variant] { return Spoiler(t, variant); };
         default:
-            return std::nullopt;
+            return nullptr;
     }
 }
 
@@ -224,6 +228,30 @@ void CollectWheels(GameObject& g, const Transform& car, CarParts::PartSet& set) 
     }
     for (int i = 0; i < g.childCount(); ++i) CollectWheels(*g.GetChild(i), car, set);
 }
+
+Mesh MakeWheel(const CarTuning& t, float radius, int variant, bool right) {
+    const float s = right ? 1.0f : -1.0f, width = t.wheelWidth;
+    const Matrix4x4 axle = glm::rotate(Matrix4x4(1.0f), glm::radians(90.0f), Vector3(0, 0, 1));
+    const uint32_t rimColors[] = {t.rim, 0xc9ccd1, 0xf2f2f2, 0xe6e8ec};
+    const Color rimColor = Color::Hex(rimColors[std::clamp(variant, 0, 3)]);
+    Mesh tyre = Primitives::Cylinder(radius, width, 14, Color::Hex(0x1e1f22));
+    const float rimRadius = variant == 3 ? radius * 0.78f : radius * 0.64f;
+    Mesh rim = Primitives::Cylinder(rimRadius, width + 0.02f, 12, rimColor);
+    Mesh hub = Primitives::Cylinder(radius * 0.16f, width + 0.06f, 8, Color::Hex(0x2a2c30));
+    const int spokes = variant == 1 ? 5 : variant == 2 ? 9 : variant == 3 ? 6 : 2;
+    const float spokeWidth = variant == 2 ? 0.03f : 0.07f;
+    Mesh spoke = Primitives::Box({0.03f, rimRadius * 0.95f, spokeWidth},
+                                 Color(rimColor.r * 0.8f, rimColor.g * 0.8f, rimColor.b * 0.8f));
+    std::vector<CombineInstance> parts{{&tyre, axle}, {&rim, axle}, {&hub, axle}};
+    const float face = s * (width * 0.5f + 0.02f);
+    for (int i = 0; i < spokes; ++i) {
+        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(spokes);
+        parts.push_back(
+            {&spoke, At({face, 0, 0}) * glm::rotate(Matrix4x4(1.0f), glm::radians(angle), Vector3(1, 0, 0)) *
+                         At({0, rimRadius * 0.45f, 0})});
+    }
+    return Mesh::Combine(parts);
+}
 }  // namespace
 
 namespace CarParts {
@@ -234,9 +262,12 @@ void Dress(Scene& scene, GameObject& car, const CarTuning& t) {
     if (!bodyFilter || !bodyFilter->mesh || !bodyRenderer) return;
 
     // The painted panels turn white so the body material's colour becomes the paint.
-    auto paintable = std::make_shared<Mesh>(*bodyFilter->mesh);
-    for (Color& c : paintable->colors)
-        if (c == Color::Hex(t.paint)) c = Color::white;
+    std::shared_ptr<Mesh> paintable = CarMeshCache::Get(t, "Paintable Body", bodyFilter->mesh, [&] {
+        Mesh m = *bodyFilter->mesh;
+        for (Color& c : m.colors)
+            if (c == Color::Hex(t.paint)) c = Color::white;
+        return m;
+    });
     bodyFilter->mesh = paintable;
     bodyRenderer->material = std::make_shared<Material>(Color::Hex(t.paint), t.name + " Paint");
 
@@ -247,18 +278,23 @@ void Dress(Scene& scene, GameObject& car, const CarTuning& t) {
         GameObject& group = scene.Create(CustomizationTuning::Title(family), &holder.transform());
         group.layer = kCarLayer;
         for (const auto& item : CustomizationTuning::Parts(family)) {
-            std::optional<Mesh> mesh = PartMesh(t, family, item.variant);
-            if (!mesh) continue;
-            GameObject& part = Drawn(scene, item.name, group.transform(), std::move(*mesh), parts);
+            std::function<Mesh()> make = PartMaker(t, family, item.variant);
+            if (!make) continue;
+            const std::string key = std::string("Part ") + CustomizationTuning::Title(family) + " " +
+                                    std::to_string(item.variant);
+            GameObject& part =
+                Drawn(scene, item.name, group.transform(), CarMeshCache::Get(t, key, make), parts);
             part.SetActive(&item == &CustomizationTuning::Parts(family).front() && family == Family::Plate);
         }
     }
     auto none = std::make_shared<Material>(Color::clear, "No Stripe");
     none->transparent = true;
-    Drawn(scene, kStripe, holder.transform(), Stripes(*paintable, t), none)
+    Drawn(scene, kStripe, holder.transform(),
+          CarMeshCache::Get(t, kStripe, paintable, [&] { return Stripes(*paintable, t); }), none)
         .GetComponent<MeshRenderer>()
         ->castShadows = false;
-    Drawn(scene, kRoof, holder.transform(), RoofPanel(*paintable, t), none)
+    Drawn(scene, kRoof, holder.transform(),
+          CarMeshCache::Get(t, kRoof, paintable, [&] { return RoofPanel(*paintable, t); }), none)
         .GetComponent<MeshRenderer>()
         ->castShadows = false;
 }
@@ -285,28 +321,11 @@ GameObject* Part(GameObject& car, Family family, const std::string& item) {
 }
 
 std::shared_ptr<Mesh> WheelMesh(const CarTuning& t, float radius, int variant, bool right) {
-    const float s = right ? 1.0f : -1.0f, width = t.wheelWidth;
-    const Matrix4x4 axle = glm::rotate(Matrix4x4(1.0f), glm::radians(90.0f), Vector3(0, 0, 1));
-    const uint32_t rimColors[] = {t.rim, 0xc9ccd1, 0xf2f2f2, 0xe6e8ec};
-    const Color rimColor = Color::Hex(rimColors[std::clamp(variant, 0, 3)]);
-    Mesh tyre = Primitives::Cylinder(radius, width, 14, Color::Hex(0x1e1f22));
-    const float rimRadius = variant == 3 ? radius * 0.78f : radius * 0.64f;
-    Mesh rim = Primitives::Cylinder(rimRadius, width + 0.02f, 12, rimColor);
-    Mesh hub = Primitives::Cylinder(radius * 0.16f, width + 0.06f, 8, Color::Hex(0x2a2c30));
-    const int spokes = variant == 1 ? 5 : variant == 2 ? 9 : variant == 3 ? 6 : 2;
-    const float spokeWidth = variant == 2 ? 0.03f : 0.07f;
-    Mesh spoke = Primitives::Box({0.03f, rimRadius * 0.95f, spokeWidth},
-                                 Color(rimColor.r * 0.8f, rimColor.g * 0.8f, rimColor.b * 0.8f));
-    std::vector<CombineInstance> parts{{&tyre, axle}, {&rim, axle}, {&hub, axle}};
-    const float face = s * (width * 0.5f + 0.02f);
-    for (int i = 0; i < spokes; ++i) {
-        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(spokes);
-        parts.push_back(
-            {&spoke, At({face, 0, 0}) * glm::rotate(Matrix4x4(1.0f), glm::radians(angle), Vector3(1, 0, 0)) *
-                         At({0, rimRadius * 0.45f, 0})});
-    }
-    auto wheel = std::make_shared<Mesh>(Mesh::Combine(parts));
-    wheel->name = t.name + " Wheel " + std::to_string(variant) + (right ? " R" : " L");
-    return wheel;
+    const std::string name = t.name + " Wheel " + std::to_string(variant) + (right ? " R" : " L");
+    return CarMeshCache::Get(t, name + " " + Format::General(radius), [&] {
+        Mesh wheel = MakeWheel(t, radius, variant, right);
+        wheel.name = name;
+        return wheel;
+    });
 }
 }  // namespace CarParts

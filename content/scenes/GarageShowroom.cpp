@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/Layers.h"
+#include "content/cars/CarMeshCache.h"
 #include "content/cars/CarMeshes.h"
 #include "content/tuning/CarsTuning.h"
 #include "engine/core/Scene.h"
@@ -25,12 +26,17 @@ constexpr float kTurntableHeight = 0.25f;
 /// The display car stands turned towards the camera, as on a showroom's turntable.
 constexpr float kDisplayYaw = 150.0f;
 
-GameObject& Draw(Scene& scene, std::string name, Transform* parent, Mesh mesh,
+GameObject& Draw(Scene& scene, std::string name, Transform* parent, std::shared_ptr<Mesh> mesh,
                  std::shared_ptr<Material> material) {
     GameObject& g = scene.Create(std::move(name), parent);
-    g.AddComponent<MeshFilter>().mesh = std::make_shared<Mesh>(std::move(mesh));
+    g.AddComponent<MeshFilter>().mesh = std::move(mesh);
     g.AddComponent<MeshRenderer>().material = std::move(material);
     return g;
+}
+
+GameObject& Draw(Scene& scene, std::string name, Transform* parent, Mesh mesh,
+                 std::shared_ptr<Material> material) {
+    return Draw(scene, std::move(name), parent, std::make_shared<Mesh>(std::move(mesh)), std::move(material));
 }
 
 std::shared_ptr<Material> Paint(uint32_t hex) {
@@ -44,14 +50,14 @@ GameObject& DisplayCar(Scene& scene, Transform& turntable, const CarTuning& t) {
     // The tyres stand on the turntable's top.
     car.transform().SetLocalPosition({0.0f, kTurntableHeight * 0.5f - CarMeshes::kWheelDrop + radius, 0.0f});
     car.transform().SetLocalEulerAngles({0.0f, kDisplayYaw, 0.0f});
-    Draw(scene, "Body", &car.transform(), CarMeshes::Body(t), Paint(0xffffff)).layer = kCarLayer;
+    Draw(scene, "Body", &car.transform(), CarMeshCache::Body(t), Paint(0xffffff)).layer = kCarLayer;
     auto glow = std::make_shared<Material>(Color::white);
     glow->emission = Color(0.9f, 0.8f, 0.6f);
-    Draw(scene, "Lights", &car.transform(), CarMeshes::Lights(t), glow).layer = kCarLayer;
+    Draw(scene, "Lights", &car.transform(), CarMeshCache::Lights(t), glow).layer = kCarLayer;
     auto rubber = Paint(0xffffff);
     const float x = t.track * 0.5f, z = t.wheelBase * 0.5f;
     for (Vector3 corner : {Vector3{-x, 0, z}, Vector3{x, 0, z}, Vector3{-x, 0, -z}, Vector3{x, 0, -z}}) {
-        GameObject& wheel = Draw(scene, "Wheel", &car.transform(), CarMeshes::Wheel(t, radius), rubber);
+        GameObject& wheel = Draw(scene, "Wheel", &car.transform(), CarMeshCache::Wheel(t, radius), rubber);
         wheel.layer = kCarLayer;
         wheel.transform().SetLocalPosition(corner + Vector3(0.0f, CarMeshes::kWheelDrop, 0.0f));
     }

@@ -55,6 +55,8 @@ struct CarTuning {
     uint32_t trim = 0x24272d;
     uint32_t glass = 0x9fd3f0;
     uint32_t rim = 0xc9ccd1;
+
+    bool operator==(const CarTuning&) const = default;
 };
 
 namespace CarsTuning {
