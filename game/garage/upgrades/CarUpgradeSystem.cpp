@@ -103,7 +103,11 @@ void CarUpgradeSystem::StartUp() {
     } else {
         CarHealthFixSystem.SetUpGem();
     }
-    for (UpgradeTrack* track : Tracks()) track->Initialize(*this);
+    for (UpgradeTrack* track : Tracks()) {
+        track->Initialize(*this);
+        // A running upgrade's button says so in every visit, not only in the one that started it.
+        if (track->upgrading) track->UpgradingPanel();
+    }
     CarHealthFixSystem.Initialize(*this);
     haveCalled = true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "GarageFixture.h"
+#include "content/scenes/GarageScene.h"
 #include "content/tuning/CarsTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
@@ -14,6 +15,7 @@
 #include "game/core/Money.h"
 #include "game/garage/upgrades/CarUpgradeSystem.h"
 #include "game/garage/upgrades/OnlineManager.h"
+#include "support/Pointer.h"
 #include "support/RowName.h"
 
 namespace {
@@ -27,6 +29,9 @@ protected:
         OpenAnsweredGarage();
     }
     int engineCost() { return coordinator().EngineLevel.engineLevels[1].cost; }
+    static std::string ButtonLabel(const UpgradeTrack& track) {
+        return track.UpgradeBtn->gameObject().GetChild(0)->GetComponent<Text>()->text;
+    }
 };
 
 TEST_F(UpgradeTrackTest, ThePriceIsTestedBeforeAnyDebit) {
@@ -90,6 +95,26 @@ TEST_F(UpgradeTrackTest, EndInstantsAreStoredUnixSecondsAndCompleteWhileTheGameI
     ASSERT_GT(again.TransmissionLevel.transmissionLevels[3].UpgradeTime, minutes);
     EXPECT_TRUE(again.TransmissionLevel.upgrading) << "the longer gearbox upgrade still runs";
     EXPECT_EQ(PlayLabel(again), "Upgrading...");
+}
+
+TEST_F(UpgradeTrackTest, ARunningUpgradesButtonSaysSoAfterARestartToo) {
+    OpenAnswered(100000);
+    Pointer pointer(world);
+    ASSERT_TRUE(pointer.Press(*coordinator().EngineLevel.UpgradeBtn));
+    ASSERT_TRUE(pointer.Press(*coordinator().BoosterLevel.UpgradeBtn));
+    EXPECT_EQ(ButtonLabel(coordinator().EngineLevel), "Upgrading");
+    EXPECT_EQ(ButtonLabel(coordinator().BoosterLevel), "Upgrading...");
+
+    // The game is closed and started again: a new garage visit, the upgrades page opened.
+    world.LoadSceneNow("Empty", [](Scene&) {});
+    ASSERT_TRUE(world.LoadSceneNow(kGarageScene));
+    Step();
+    ASSERT_TRUE(pointer.Press("Garage UI/Main Screen/Upgrades"));
+    ASSERT_TRUE(StepUntil([this] { return clock().gotOnlineTime; }));
+    CarUpgradeSystem& again = coordinator();
+    EXPECT_EQ(ButtonLabel(again.EngineLevel), "Upgrading");
+    EXPECT_EQ(ButtonLabel(again.BoosterLevel), "Upgrading...");
+    EXPECT_EQ(ButtonLabel(again.EarningLevel), "Upgrade");
 }
 
 TEST_F(UpgradeTrackTest, MovingTheDeviceClockCompletesAtTheNextCountdownStep) {
