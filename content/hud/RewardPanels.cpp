@@ -1,8 +1,6 @@
 #include "content/hud/RewardPanels.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "content/autopilot/RewardPilot.h"
 #include "content/hud/DoubleMoneyOffer.h"
@@ -154,18 +152,14 @@ GameObject& CardOf(GameObject& panel) {
 }
 
 // In a run one card stands on the screen at a time, in the result cards' place: the bag offer
-// takes the result card's, the received card the bag offer's or the result card's.
+// takes the result card's, the received card the bag offer's or the result card's, each with the
+// dim of the panel it covers.
 void OneCardAtATime(const RunPanels& panels, GameObject& received) {
     PlaceAsResultCard(*CardOf(received).GetComponent<RectTransform>());
     GameObject& host = *received.parentObject();
-    auto aside = [&host](GameObject& card, std::vector<Ref<GameObject>> over) {
-        StepAside& s = host.AddComponent<StepAside>();
-        s.card = &card;
-        s.over = std::move(over);
-    };
-    aside(CardOf(*panels.win), {panels.bags, &received});
-    aside(CardOf(*panels.gameOver), {panels.bags, &received});
-    aside(CardOf(*panels.bags), {&received});
+    StepAside::ForPanel(host, *panels.win, {panels.bags, &received});
+    StepAside::ForPanel(host, *panels.gameOver, {panels.bags, &received});
+    StepAside::ForPanel(host, *panels.bags, {&received});
 }
 }  // namespace
 

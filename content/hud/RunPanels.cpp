@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/hud/HudStyle.h"
+#include "content/hud/StepAside.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -229,7 +231,7 @@ void PlaceAsResultCard(RectTransform& card) {
     card.Set({0.5f, 0.5f}, {0, kResultTop}, {kCardWidth, card.sizeDelta.y}, {0.5f, 1});
 }
 
-void SeatPauseSettings(Button& open) {
+void SeatPauseSettings(Button& open, GameObject& settings) {
     const Vector2 cell = Cell(kPauseSettingsCell, kPauseGrid.size(), kPauseColumns);
     // The button is the pause panel's child, over the whole screen: the cell from the card's top.
     UiNode(open.gameObject())
@@ -237,6 +239,9 @@ void SeatPauseSettings(Button& open) {
     Text& label = *open.gameObject().GetChild(0)->GetComponent<Text>();
     label.text = "Settings";
     label.fontSize = 28.0f;
+    // The settings screen has a dim of its own.
+    GameObject& pause = *open.gameObject().parentObject();
+    StepAside::ForPanel(*pause.parentObject(), pause, {&settings});
 }
 
 RunPanels BuildRunPanels(Scene& scene, ActiveCar& front) {

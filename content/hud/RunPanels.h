@@ -57,5 +57,6 @@ RunPanels BuildRunPanels(Scene& scene, ActiveCar& front);
 /// height.
 void PlaceAsResultCard(RectTransform& card);
 /// Moves the settings screen's open button, built as a child of the pause panel, into the free
-/// cell of the pause card's buttons, labelled as its neighbours are.
-void SeatPauseSettings(Button& open);
+/// cell of the pause card's buttons, labelled as its neighbours are; the pause card and its dim
+/// step aside while the settings screen is up.
+void SeatPauseSettings(Button& open, GameObject& settings);

@@ -335,7 +335,8 @@ void Build(Scene& scene, const LevelBlock& block) {
     Autopilot::AddIfEnabled(front);
     BuildServices(scene, front, hud, panels);
     BuildLightAndCamera(scene, front, driven);
-    SeatPauseSettings(*BuildSettingsPanel(*panels.pause).open);
+    const SettingsPanel settings = BuildSettingsPanel(*panels.pause);
+    SeatPauseSettings(*settings.open, *settings.panel);
 }
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Systems.h"
 #include "content/Content.h"
@@ -70,11 +72,15 @@ protected:
         shots.Take(world, state);
     }
 
-    /// An open panel is modal: every control the pointer reaches lies inside `panel`.
+    /// An open panel is modal: every control the pointer reaches lies inside `panel`, and the
+    /// screen is dimmed once, as under any other panel, not once more for each panel under it.
     void ExpectModal(const std::string& state, const char* panel) {
         GameObject* root = GameObject::Find(panel);
         ASSERT_NE(root, nullptr) << panel;
         const LayoutCheck check(scene());
+        const std::vector<std::string> dims = check.Dims();
+        EXPECT_LE(dims.size(), 1u) << state << ": dimmed " << dims.size() << " times, by "
+                                   << ::testing::PrintToString(dims);
         for (const LayoutElement& control : check.controls()) {
             bool inside = false;
             for (GameObject* g = control.object; g && !inside; g = g->parentObject()) inside = g == root;

@@ -152,6 +152,22 @@ std::vector<std::string> LayoutCheck::LabelsCutBy(const GameObject& card) const 
     return out;
 }
 
+std::vector<std::string> LayoutCheck::Dims() const {
+    const Rect screen{0.0f, 0.0f, Canvas::screenSize.x, Canvas::screenSize.y};
+    std::vector<std::string> out;
+    for (Graphic* graphic : UiDrawOrder(scene_)) {
+        const auto* image = dynamic_cast<const Image*>(graphic);
+        if (!image || image->color.a < 0.05f || ControlOf(&image->gameObject()) ||
+            !Covers(RectOf(image->gameObject()), screen))
+            continue;
+        if (image->color.a >= 0.95f)
+            out.clear();
+        else
+            out.push_back(PathOf(image->gameObject()));
+    }
+    return out;
+}
+
 std::vector<std::string> LayoutCheck::Problems() const {
     std::vector<std::string> out;
     const Rect screen{0.0f, 0.0f, Canvas::screenSize.x, Canvas::screenSize.y};

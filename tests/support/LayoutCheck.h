@@ -39,6 +39,9 @@ public:
     /// Labels drawn before `card` that its edge cuts across, dimmed ones too: a modal card over a
     /// dimmed screen reads as cutting them in half. One line per label.
     std::vector<std::string> LabelsCutBy(const GameObject& card) const;
+    /// The see-through images over the whole screen that darken the picture: each modal panel's
+    /// dim, drawn since the last opaque one (which nothing under it shows through). Their paths.
+    std::vector<std::string> Dims() const;
 
 private:
     Scene& scene_;
