@@ -1,6 +1,8 @@
 #include "content/track/TrackArt.h"
 
+#include <array>
 #include <functional>
+#include <type_traits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -47,21 +49,28 @@ std::shared_ptr<Texture2D> Grain() {
             h = (h ^ (h >> 13)) * 1274126177u;
             return static_cast<float>((h ^ (h >> 16)) & 0xffu) / 255.0f;
         };
-        auto smooth = [&](int x, int y, int cellSize) {
-            const int x0 = x / cellSize, y0 = y / cellSize;
-            const float fx = static_cast<float>(x % cellSize) / static_cast<float>(cellSize);
-            const float fy = static_cast<float>(y % cellSize) / static_cast<float>(cellSize);
-            const int step = kSize / cellSize;
-            auto at = [&](int i, int j) {
-                return hash((i % step) * 31 + cellSize, (j % step) * 17 + cellSize);
+        // An octave's lattice, one value a cell corner and wrapping, hashed once instead of at
+        // four corners for every pixel.
+        auto octave = [&](auto cellSize) {
+            constexpr int kCell = decltype(cellSize)::value, kStep = kSize / kCell;
+            std::array<float, kStep * kStep> corners{};
+            for (int i = 0; i < kStep; ++i)
+                for (int j = 0; j < kStep; ++j) corners[i * kStep + j] = hash(i * 31 + kCell, j * 17 + kCell);
+            return [corners](int x, int y) {
+                const int x0 = x / kCell, y0 = y / kCell;
+                const float fx = static_cast<float>(x % kCell) / static_cast<float>(kCell);
+                const float fy = static_cast<float>(y % kCell) / static_cast<float>(kCell);
+                auto at = [&](int i, int j) { return corners[(i % kStep) * kStep + j % kStep]; };
+                const float a = Mathf::Lerp(at(x0, y0), at(x0 + 1, y0), fx);
+                const float b = Mathf::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
+                return Mathf::Lerp(a, b, fy);
             };
-            const float a = Mathf::Lerp(at(x0, y0), at(x0 + 1, y0), fx);
-            const float b = Mathf::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
-            return Mathf::Lerp(a, b, fy);
         };
+        const auto coarse = octave(std::integral_constant<int, 16>{});
+        const auto fine = octave(std::integral_constant<int, 4>{});
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
-                float v = 0.8f + 0.11f * smooth(x, y, 16) + 0.07f * smooth(x, y, 4);
+                float v = 0.8f + 0.11f * coarse(x, y) + 0.07f * fine(x, y);
                 if (hash(x * 7 + 3, y * 5 + 1) > 0.97f) v -= 0.12f;
                 grain.SetPixel(x, y, Color(v, v, v, 1.0f));
             }

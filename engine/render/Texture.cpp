@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/math/Math.h"
@@ -16,9 +17,12 @@ uint8_t ToByte(float v) {
 }  // namespace
 
 Texture2D::Texture2D(int w, int h, const Color& fill) : width(w), height(h) {
-    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) SetPixel(x, y, fill);
+    const size_t count = w > 0 && h > 0 ? static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
+    const uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    pixels.resize(count * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) std::copy(rgba, rgba + 4, pixels.begin() + static_cast<long>(i));
+    // As many changes as SetPixel for each pixel would have counted.
+    version_ += count;
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {
