@@ -1,8 +1,25 @@
 #include "content/hud/HudStyle.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+
+UiNode HudStyle::Modal(UiNode& canvas, const std::string& name, Vector2 size, float top,
+                       const std::string& title, Color titleColor) {
+    UiNode panel = canvas.Child(name).Fill().Active(false);
+    panel.Box(Color(0.0f, 0.0f, 0.0f, 0.45f));
+    UiNode card = panel.Child("Card").At({0.5f, 0.5f}, {0, top}, size, {0.5f, 1});
+    card.Box(kPanel, 24.0f);
+    card.Child("Title")
+        .At({0.5f, 1}, {0, -14}, {size.x - 40, kTitleHeight}, {0.5f, 1})
+        .Label(title, 46, titleColor, TextAnchor::MiddleCenter, true);
+    return panel;
+}
+
+UiNode HudStyle::CardOf(const UiNode& panel) {
+    return UiNode(*panel.object().GetChild(0));
+}
 
 Image& HudStyle::FillBar(UiNode node, Color fill) {
     const float radius = node.rect().sizeDelta.y * 0.5f;

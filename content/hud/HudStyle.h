@@ -1,6 +1,6 @@
 #pragma once
 // The look shared by the run's HUD and panels: colours, and the few composite widgets they
-// repeat (a bar slider, a plate behind a group).
+// repeat (a modal card, a bar slider, a plate behind a group).
 #include <string>
 
 #include "content/kit/UiBuilder.h"
@@ -24,6 +24,18 @@ inline constexpr Color kAdvert = Color::Hex(0xd98a1c);
 
 /// The width of the run's modal cards (pause, results, bag offer), which the HUD keeps clear of.
 inline constexpr float kCardWidth = 700.0f;
+
+/// A modal card's title, and the row it takes with the room around it.
+inline constexpr float kTitleHeight = 56.0f;
+inline constexpr float kTitleRow = 14.0f + kTitleHeight + 14.0f;
+
+/// A modal panel, closed at first: a dim over the whole screen that takes the pointer from what
+/// lies under it, and on it a card of `size` (child 0 of the panel) whose top edge is `top` above
+/// the screen's centre, so it keeps its place on every window shape, with its title.
+UiNode Modal(UiNode& canvas, const std::string& name, Vector2 size, float top, const std::string& title,
+             Color titleColor);
+/// The card of a panel made by Modal.
+UiNode CardOf(const UiNode& panel);
 
 /// An empty horizontal fill on a rounded track, round at both ends; set its fillAmount.
 Image& FillBar(UiNode node, Color fill);

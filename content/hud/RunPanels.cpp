@@ -27,28 +27,11 @@ namespace {
 constexpr float kResultTop = 272.0f;
 // The pause card, which can come up mid-drift, lies between the drift plate and the gauge.
 constexpr float kPauseTop = 91.0f;
-constexpr float kTitleHeight = 56.0f;
 constexpr float kButtonWidth = 190.0f, kButtonHeight = 68.0f;
 const Vector2 kButtonSize{kButtonWidth, kButtonHeight};
 constexpr float kButtonGap = 16.0f;
 // Room under a card's last row of buttons.
 constexpr float kCardFoot = 22.0f;
-
-UiNode Modal(UiNode& canvas, const std::string& name, Vector2 size, float top, const std::string& title,
-             Color titleColor) {
-    UiNode panel = canvas.Child(name).Fill().Active(false);
-    panel.Box(Color(0.0f, 0.0f, 0.0f, 0.45f));
-    UiNode card = panel.Child("Card").At({0.5f, 0.5f}, {0, top}, size, {0.5f, 1});
-    card.Box(kPanel, 24.0f);
-    card.Child("Title")
-        .At({0.5f, 1}, {0, -14}, {size.x - 40, kTitleHeight}, {0.5f, 1})
-        .Label(title, 46, titleColor, TextAnchor::MiddleCenter, true);
-    return panel;
-}
-
-UiNode Card(const UiNode& panel) {
-    return UiNode(*panel.object().GetChild(0));
-}
 
 // The height of `rows` rows of buttons with the room under them.
 constexpr float ButtonsHeight(int rows) {
@@ -121,7 +104,7 @@ float ResultHeight(const Result& body) {
 
 void WinPanel(UiNode& canvas, RunPanels& p) {
     UiNode panel = Modal(canvas, "Game Win UI", {kCardWidth, 0}, kResultTop, "Finish!", kStar);
-    const UiNode card = Card(panel);
+    const UiNode card = CardOf(panel);
     const Result r = ResultBody(card, 82);
     card.rect().sizeDelta.y = ResultHeight(r);
     p.win = &panel.object();
@@ -137,7 +120,7 @@ void WinPanel(UiNode& canvas, RunPanels& p) {
 
 void GameOverPanel(UiNode& canvas, RunPanels& p) {
     UiNode panel = Modal(canvas, "Game Over UI", {kCardWidth, 0}, kResultTop, "Game Over", kWarning);
-    const UiNode card = Card(panel);
+    const UiNode card = CardOf(panel);
     p.reason = &card.Child("Reason")
                     .At({0.5f, 1}, {0, -70}, {kCardWidth - 40, 36}, {0.5f, 1})
                     .Label("", 28, Color::white, TextAnchor::MiddleCenter);
@@ -159,7 +142,7 @@ void BagPanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
     constexpr float kHeight = kHintTop + kHintHeight + kButtonGap + ButtonsHeight(1);
     UiNode panel =
         Modal(canvas, "Collect Money Bag UI", {kCardWidth, kHeight}, kResultTop, "Money Bags!", kStar);
-    const UiNode card = Card(panel);
+    const UiNode card = CardOf(panel);
     card.Child("Hint")
         .At({0.5f, 1}, {0, -kHintTop}, {kCardWidth - 40, kHintHeight}, {0.5f, 1})
         .Label("Watch adverts to open a bag: $1,000 to $8,000", 24, Color::white);
@@ -187,11 +170,11 @@ void BagPanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
 // the result cards: when it runs out, its close fade plays under the game-over card that comes at
 // once, and what is left of it, faded, never takes the pointer from that card.
 void RetryWindow(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
-    constexpr float kBarTop = 14.0f + kTitleHeight + 14.0f, kBarHeight = 20.0f;
+    constexpr float kBarTop = kTitleRow, kBarHeight = 20.0f;
     constexpr float kContinueHeight = 76.0f;
     constexpr float kHeight = kBarTop + kBarHeight + kButtonGap + kContinueHeight + kCardFoot;
     UiNode window = Modal(canvas, "Retry UI", {kCardWidth, kHeight}, kPauseTop, "Spiked!", kWarning);
-    const UiNode card = Card(window);
+    const UiNode card = CardOf(window);
     p.retrySlider = &Bar(card.Child("Time Left").At({0.5f, 1}, {0, -kBarTop}, {440, kBarHeight}, {0.5f, 1}),
                          kWarning, 0.0f, 1.0f);
     p.retryButton = &card.Child("Continue")
@@ -207,11 +190,11 @@ void RetryWindow(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
 const std::vector<ButtonDef> kPauseGrid{{"Resume", kGo},      {"Restart", kNeutral}, {"New Track", kNeutral},
                                         {"Garage", kNeutral}, {"", kNeutral},        {"Quit", kWarning}};
 constexpr size_t kPauseColumns = 3, kPauseSettingsCell = 4;
-constexpr float kPauseHeight = 14.0f + kTitleHeight + 14.0f + ButtonsHeight(2);
+constexpr float kPauseHeight = kTitleRow + ButtonsHeight(2);
 
 void PausePanel(UiNode& canvas, RunPanels& p, const Ref<ActiveCar>& front) {
     UiNode panel = Modal(canvas, "Pause UI", {kCardWidth, kPauseHeight}, kPauseTop, "Paused", Color::white);
-    const auto grid = ButtonGrid(Card(panel), kPauseGrid, kPauseColumns);
+    const auto grid = ButtonGrid(CardOf(panel), kPauseGrid, kPauseColumns);
     grid[0]->onClick.AddListener([front] { front->ResumeGame(); });
     p.pauseButtons = Flow(grid, 1);
     grid[4]->onClick.AddListener([front] { front->gameManager->QuitGame(); });

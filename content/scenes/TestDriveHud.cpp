@@ -4,6 +4,7 @@
 
 #include "content/cars/CarControls.h"
 #include "content/cars/CarHud.h"
+#include "content/hud/HudStyle.h"
 #include "content/kit/UiBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Animator.h"
@@ -22,23 +23,34 @@ namespace {
 const Color kPanel(0.05f, 0.08f, 0.12f, 0.72f);
 const Color kGold = Color::Hex(0xffc531);
 
-UiNode Panel(UiNode& canvas, const char* name, Vector2 size) {
-    UiNode panel = canvas.Child(name).At({0.5f, 0.5f}, {0, 0}, size);
-    panel.Box(kPanel, 20.0f);
-    panel.Active(false);
-    return panel;
+// The panels are modal (see HudStyle::Modal). Their cards hang under the stunt label (204 below
+// the top at 720 high) and end above the hand brake's pad, so that none cuts a HUD label at any
+// window size.
+constexpr float kCardTop = 154.0f;
+constexpr float kButtonHeight = 68.0f, kCardFoot = 22.0f, kGap = 14.0f;
+// A line of text under the title, then the button.
+constexpr float kLineHeight = 34.0f;
+constexpr float kTextCardHeight = HudStyle::kTitleRow + kLineHeight + kGap + kButtonHeight + kCardFoot;
+
+UiNode Panel(UiNode& canvas, const char* name, float height, const char* title,
+             Color titleColor = Color::white) {
+    return HudStyle::Modal(canvas, name, {HudStyle::kCardWidth, height}, kCardTop, title, titleColor);
 }
 
-Text& Title(UiNode& panel, const char* text, float y) {
-    return panel.Child("Title")
-        .At({0.5f, 1}, {0, y}, {560, 60}, {0.5f, 1})
-        .Label(text, 40, Color::white, TextAnchor::MiddleCenter, true);
+// The button along the bottom of a panel's card.
+Button& PanelButton(const UiNode& panel, const char* name, const char* label) {
+    return HudStyle::CardOf(panel)
+        .Child(name)
+        .At({0.5f, 0}, {0, kCardFoot}, {300, kButtonHeight}, {0.5f, 0})
+        .ButtonWith(label, HudStyle::kGo);
 }
 
-Button& PanelButton(UiNode& panel, const char* name, const char* label) {
-    return panel.Child(name)
-        .At({0.5f, 0}, {0, 30}, {300, 76}, {0.5f, 0})
-        .ButtonWith(label, Color::Hex(0x2f9e57));
+// A line of text between a panel's title and its button.
+Text& PanelLine(const UiNode& panel, const char* name, const char* text) {
+    return HudStyle::CardOf(panel)
+        .Child(name)
+        .At({0.5f, 1}, {0, -HudStyle::kTitleRow}, {HudStyle::kCardWidth - 40, kLineHeight}, {0.5f, 1})
+        .Label(text, 26, Color::white);
 }
 
 void BuildSpeed(UiNode& canvas, ActiveCar& front) {
@@ -81,40 +93,41 @@ void BuildWallets(UiNode& canvas, GameManager& supervisor) {
              .Label("0", 26, Color::Hex(0x7fd4ff), TextAnchor::MiddleRight, true);
 }
 
-void BuildPause(UiNode& canvas, ActiveCar& front, GameManager& supervisor) {
+void BuildPauseButton(UiNode& canvas, ActiveCar& front) {
     Ref<ActiveCar> car(front);
     canvas.Child("Pause Button")
         .At({1, 1}, {-20, -20}, {72, 72}, {1, 1})
         .ButtonWith("II", kPanel, 30)
         .onClick.AddListener([car] { car->PauseGame(); });
-    UiNode pause = Panel(canvas, "Pause Panel", {520, 260});
-    Title(pause, "Paused", -30);
+}
+
+void BuildPause(UiNode& canvas, ActiveCar& front, GameManager& supervisor) {
+    Ref<ActiveCar> car(front);
+    UiNode pause = Panel(canvas, "Pause Panel", HudStyle::kTitleRow + kButtonHeight + kCardFoot, "Paused");
     PanelButton(pause, "Resume", "Drive on").onClick.AddListener([car] { car->ResumeGame(); });
     supervisor.PauseUI = &pause.object();
 }
 
 void BuildRetryAndGameOver(UiNode& canvas, GameManager& supervisor) {
     Ref<GameManager> gm(supervisor);
-    UiNode retry = Panel(canvas, "Retry Window", {520, 260});
-    retry.object().AddComponent<Animator>();
-    Title(retry, "Spiked! Retry?", -24);
-    UiNode track = retry.Child("Time Left").At({0.5f, 0.5f}, {0, 10}, {420, 18});
-    track.Box(Color(1, 1, 1, 0.2f), 9.0f).raycastTarget = false;
-    Image& fill = track.Child("Fill").Fill().Box(kGold, 9.0f);
-    fill.fillMethod = FillMethod::Horizontal;
-    fill.raycastTarget = false;
-    Slider& slider = track.object().AddComponent<Slider>();
-    slider.interactable = false;
-    slider.fillImage = &fill;
+    constexpr float kBarHeight = 20.0f;
+    UiNode retry =
+        Panel(canvas, "Retry Window", HudStyle::kTitleRow + kBarHeight + kGap + kButtonHeight + kCardFoot,
+              "Spiked! Retry?", HudStyle::kWarning);
+    // When it runs out it fades under the game-over card, which comes at once.
+    retry.object().AddComponent<Animator>().BindTrigger("Close", Tween::FadeOut(0.3f));
+    Slider& slider =
+        HudStyle::Bar(HudStyle::CardOf(retry)
+                          .Child("Time Left")
+                          .At({0.5f, 1}, {0, -HudStyle::kTitleRow}, {420, kBarHeight}, {0.5f, 1}),
+                      kGold, 0.0f, 1.0f);
     // The test drive's retry is free: no advert.
     PanelButton(retry, "Retry", "Retry").onClick.AddListener([gm] { gm->OnRetrySucsess(); });
     supervisor.RetryUI = &retry.object();
     supervisor.RetrySlider = &slider;
 
-    UiNode over = Panel(canvas, "Game Over Panel", {560, 300});
-    Title(over, "Run over", -24);
-    supervisor.GDiscriptionTxt =
-        &over.Child("Reason").At({0.5f, 0.5f}, {0, 20}, {520, 50}).Label("", 28, Color::white);
+    UiNode over = Panel(canvas, "Game Over Panel", kTextCardHeight, "Run over", HudStyle::kWarning);
+    supervisor.GDiscriptionTxt = &PanelLine(over, "Reason", "");
     PanelButton(over, "Again", "Drive again").onClick.AddListener([] {
         SceneManager::LoadScene(SceneManager::GetActiveScene().name);
     });
@@ -122,11 +135,8 @@ void BuildRetryAndGameOver(UiNode& canvas, GameManager& supervisor) {
 }
 
 void BuildRevive(UiNode& canvas, ActiveCar& front) {
-    UiNode revive = Panel(canvas, "Revive Panel", {600, 300});
-    Title(revive, "Wrecked!", -24);
-    revive.Child("Text")
-        .At({0.5f, 0.5f}, {0, 20}, {560, 50})
-        .Label("This one is on us: the car is patched up.", 26, Color::white);
+    UiNode revive = Panel(canvas, "Revive Panel", kTextCardHeight, "Wrecked!", HudStyle::kWarning);
+    PanelLine(revive, "Text", "This one is on us: the car is patched up.");
     Ref<ActiveCar> car(front);
     PanelButton(revive, "Go On", "Go on").onClick.AddListener([car] {
         if (CarSystem* driven = car->GetCar()) driven->CrashSystem.Revive();
@@ -156,8 +166,9 @@ void BuildTestDriveHud(Scene& scene, ActiveCar& front, GameManager& supervisor, 
     } else {
         BuildSchemePicker(canvas, settings, panels);
     }
+    BuildPauseButton(canvas, front);
+    // The panels last, so that their dims lie over the controls and the pause button.
     BuildRetryAndGameOver(canvas, supervisor);
     BuildRevive(canvas, front);
-    // Panels last, so they draw over the controls.
     BuildPause(canvas, front, supervisor);
 }

@@ -24,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
+#include "game/driving/ActiveCar.h"
+#include "game/driving/CarSystem.h"
 #include "game/run/GameManager.h"
 #include "support/LayoutCheck.h"
 #include "support/Pointer.h"
@@ -303,6 +305,63 @@ TEST_F(LayoutTest, TestDriveHud) {
     ASSERT_TRUE(world.LoadSceneNow(kTestDriveScene));
     StepSeconds(1.0f);
     ExpectClean("testdrive");
+}
+
+// The test drive's panels are modal like the level's: each dims the arena, takes the pointer from
+// the controls and the pause button, and cuts no HUD label, with the keyboard's controls and with
+// the touch ones.
+TEST_F(LayoutTest, TheTestDrivesPauseCard) {
+    for (const char* name : {kTestDriveScene, kTestDriveTouchScene}) {
+        const std::string state = std::string(name) + "-pause";
+        ASSERT_TRUE(world.LoadSceneNow(name));
+        StepSeconds(3.0f);
+        ASSERT_TRUE(pointer.Press("HUD/Pause Button")) << name;
+        ExpectClean(state);
+        ExpectModal(state, "Pause Panel");
+        ExpectNothingCut(state, "HUD/Pause Panel/Card");
+        ASSERT_TRUE(pointer.Press("HUD/Pause Panel/Card/Resume")) << name;
+        EXPECT_TRUE(pointer.Press("HUD/Pause Button")) << name << ": the run goes on";
+    }
+}
+
+// Driven into the spike strip: the retry window, then the game-over card once it runs out.
+TEST_F(LayoutTest, TheTestDrivesRetryWindowAndGameOver) {
+    ASSERT_TRUE(world.LoadSceneNow(kTestDriveScene));
+    StepSeconds(3.0f);
+    GameManager* run = FindObjectOfType<GameManager>();
+    CarSystem* car = FindObjectOfType<ActiveCar>()->GetCar();
+    ASSERT_TRUE(run && car);
+    // Lined up with the strip, 15 m short of it.
+    car->transform().SetPosition({32.0f, 0.8f, -40.0f});
+    Input::state().KeyDown(KeyCode::W);
+    for (int frame = 0; frame < 60 * 10 && !run->RetryUI->activeSelf(); ++frame) Step();
+    Input::state().KeyUp(KeyCode::W);
+    ASSERT_TRUE(run->RetryUI->activeSelf()) << "spiked";
+    ExpectClean("testdrive-retry");
+    ExpectModal("testdrive-retry", "Retry Window");
+    ExpectNothingCut("testdrive-retry", "HUD/Retry Window/Card");
+    StepSeconds(2.5f);
+    ASSERT_TRUE(run->isGameOver);
+    ExpectClean("testdrive-game-over");
+    ExpectModal("testdrive-game-over", "Game Over Panel");
+    ExpectNothingCut("testdrive-game-over", "HUD/Game Over Panel/Card");
+    EXPECT_TRUE(pointer.Press("HUD/Game Over Panel/Card/Again"));
+}
+
+// A new player's car wrecked in the test drive is patched up on a modal card.
+TEST_F(LayoutTest, TheTestDrivesRevivePanel) {
+    ASSERT_TRUE(world.LoadSceneNow(kTestDriveScene));
+    StepSeconds(3.0f);
+    CarSystem* car = FindObjectOfType<ActiveCar>()->GetCar();
+    ASSERT_NE(car, nullptr);
+    // What a hit that takes the last of the car's health calls.
+    car->CrashSystem.Damage(1000.0f);
+    Step();
+    ExpectClean("testdrive-revive");
+    ExpectModal("testdrive-revive", "Revive Panel");
+    ExpectNothingCut("testdrive-revive", "HUD/Revive Panel/Card");
+    ASSERT_TRUE(pointer.Press("HUD/Revive Panel/Card/Go On"));
+    EXPECT_TRUE(pointer.Press("HUD/Pause Button")) << "the run goes on";
 }
 
 // A new player's first level: the welcome with the gift over the frozen start, then the stunt
