@@ -166,6 +166,8 @@ private:
     void ArmDoubleMoneyTimeOut();
     Routine StartCount();
     bool TutorialShown() const;
+    /// The car's revive card (a wreck the game pays for) is up.
+    bool ReviveShown() const;
     bool PanelHoldsRun() const;
     bool TimeHeld() const;
     void ShowResultTexts(const Ref<Text>& moneyLabel, const Ref<Text>& gemLabel);

@@ -49,10 +49,16 @@ bool GameManager::TutorialShown() const {
     return std::ranges::any_of(tutorials, [](const TutorialManager* t) { return t->PanelShown(); });
 }
 
+bool GameManager::ReviveShown() const {
+    const GameObject* revive = _car ? _car->CrashSystem.RevivePanel.get() : nullptr;
+    return revive && revive->activeSelf();
+}
+
 bool GameManager::PanelHoldsRun() const {
-    return counting_ || appPaused_ || isGameOver || isGameWon || retrying || TutorialShown();
+    return counting_ || appPaused_ || isGameOver || isGameWon || retrying || TutorialShown() || ReviveShown();
 }
 
 bool GameManager::TimeHeld() const {
-    return focusLost_ || appPaused_ || counting_ || (PauseUI && PauseUI->activeSelf()) || TutorialShown();
+    return focusLost_ || appPaused_ || counting_ || (PauseUI && PauseUI->activeSelf()) || TutorialShown() ||
+           ReviveShown();
 }

@@ -1,13 +1,14 @@
 // The start of a run and the panels over it, in the real level scene, pressed as a player does:
 // the start count holds game time and the idle watch; pausing (Escape or the pause button) does
-// nothing over a tutorial, the count, the result panels or an advert, and the run never moves
-// on behind one of them.
+// nothing over a tutorial, the count, the result panels, an advert or the test drive's revive
+// card, and the run never moves on behind one of them.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "app/Systems.h"
 #include "content/Content.h"
+#include "content/scenes/TestDriveScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -158,5 +159,19 @@ TEST_F(RunHoldScenarioTest, PausingOverTheWinPanelDoesNothing) {
     EXPECT_FALSE(run->PauseUI->activeSelf());
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_TRUE(Pointer(world).Press("Run Panels/Game Win UI/Card/Next"));
+}
+// A new player's car wrecked in the test drive: the revive card holds the run until "Go on".
+TEST_F(RunHoldScenarioTest, PausingOverTheTestDrivesReviveCardDoesNothing) {
+    ASSERT_TRUE(world.LoadSceneNow(kTestDriveScene));
+    StepSeconds(3.0f);
+    run = FindObjectOfType<GameManager>();
+    car = FindObjectOfType<ActiveCar>()->GetCar();
+    // What a hit that takes the last of the car's health calls.
+    car->CrashSystem.Damage(1000.0f);
+    Step();
+    ASSERT_TRUE(car->CrashSystem.RevivePanel->activeSelf());
+    ExpectHeld("revive card", true);
+    ASSERT_TRUE(Pointer(world).Press("HUD/Revive Panel/Card/Go On"));
+    EXPECT_EQ(Time::timeScale, 1.0f);
 }
 }  // namespace
