@@ -30,6 +30,8 @@ SIDESLIP_FORWARD(SdlLibrary(), void, SDL_DestroyWindow, (SDL_Window * window), (
 SIDESLIP_FORWARD(SdlLibrary(), SDL_Window*, SDL_GetWindowFromID, (Uint32 id), (id), nullptr)
 SIDESLIP_FORWARD(SdlLibrary(), void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h), (window, w, h),
                  void())
+SIDESLIP_FORWARD(SdlLibrary(), void, SDL_SetWindowSize, (SDL_Window * window, int w, int h), (window, w, h),
+                 void())
 SIDESLIP_FORWARD(SdlLibrary(), int, SDL_SetWindowFullscreen, (SDL_Window * window, Uint32 flags),
                  (window, flags), -1)
 SIDESLIP_FORWARD(SdlLibrary(), int, SDL_GetDesktopDisplayMode, (int displayIndex, SDL_DisplayMode* mode),

@@ -94,7 +94,14 @@ void Window::Swap() {
 void Window::ApplyFullScreen() {
     if (offscreen_ || Screen::fullScreen == fullScreenApplied_) return;
     fullScreenApplied_ = Screen::fullScreen;
+    if (Screen::fullScreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, Screen::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // SDL takes the desktop size as the window's at once, and on leaving waits for the window
+    // system to say the old size again; without a window manager the window never changed, no
+    // word comes, and the picture stayed laid out (and cropped) for the desktop. Setting the
+    // size ourselves makes SDL report it.
+    if (!Screen::fullScreen && windowedWidth_ > 0)
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     RefreshSize();
 }
 

@@ -42,4 +42,7 @@ private:
     void* context_ = nullptr;
     bool offscreen_ = false;
     bool fullScreenApplied_ = false;
+    /// The size before full screen, given back on leaving it.
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
