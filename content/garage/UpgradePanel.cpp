@@ -48,7 +48,8 @@ UiNode Row(UiNode& page, int index, const char* name) {
     UiNode row = page.Child(name).At({0.5f, 1.0f}, {0, -100 - index * (kRowHeight + kRowGap)},
                                      {kRowWidth, kRowHeight}, {0.5f, 1.0f});
     row.Box(kRow, 12.0f);
-    Caption(row.Child("Name").At({0, 0.5f}, {16, 0}, {140, 40}, {0, 0.5f}), name, 26).bold = true;
+    // Sized so that the longest name ("GEARBOX") keeps clear of the row's first button.
+    Caption(row.Child("Name").At({0, 0.5f}, {16, 0}, {140, 40}, {0, 0.5f}), name, 24).bold = true;
     return row;
 }
 
@@ -56,6 +57,8 @@ Button& GemButton(UiNode row, float x, Ref<Text>& price) {
     UiNode node = row.Child("Gem").At({0, 0.5f}, {x, 0}, {100, 64}, {0, 0.5f});
     Button& button = node.ButtonWith("---", kGem, 26);
     price = node.object().GetChild(0)->GetComponent<Text>();
+    // Below the caption, not under it.
+    price->alignment = TextAnchor::LowerCenter;
     Caption(node.Child("Skip").At({0.5f, 1.0f}, {0, -2}, {100, 20}, {0.5f, 1.0f}), "SKIP", 14,
             TextAnchor::MiddleCenter);
     node.Active(false);

@@ -159,9 +159,10 @@ void BuildTestDriveHud(Scene& scene, ActiveCar& front, GameManager& supervisor, 
         settings.ControlSettings.SteerUI = panels.steeringWheel;
         settings.ControlSettings.ArrowSnapUI = panels.snapArrows;
         // On a plate above the gauge, so the road's white line never hides a word.
-        UiNode keys = canvas.Child("Keys").At({0.5f, 0}, {0, 182}, {660, 32}, {0.5f, 0});
+        // Between the steering and drift pads, clear of both.
+        UiNode keys = canvas.Child("Keys").At({0.5f, 0}, {0, 182}, {560, 32}, {0.5f, 0});
         keys.Box(kPanel, 16.0f).raycastTarget = false;
-        keys.Child("Label").Fill().Label("W/S drive   A/D steer   Space drift   Shift boost   Esc pause", 20,
+        keys.Child("Label").Fill().Label("W/S drive   A/D steer   Space drift   Shift boost   Esc pause", 18,
                                          Color(1, 1, 1, 0.85f));
     } else {
         BuildSchemePicker(canvas, settings, panels);

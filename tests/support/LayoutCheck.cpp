@@ -20,6 +20,8 @@ namespace {
 constexpr float kSlack = 1.0f;
 // A backdrop at least this opaque hides what it covers.
 constexpr float kOpaqueEnough = 0.45f;
+// Canvas units a text keeps from the left and right edges of its button, and of any other.
+constexpr float kLabelMargin = 6.0f;
 
 bool IsControl(const GameObject& g) {
     if (g.GetComponent<Button>()) return true;
@@ -64,6 +66,11 @@ float Overlap(const Rect& a, const Rect& b) {
     const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
     const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
     return w > kSlack && h > kSlack ? w * h : 0.0f;
+}
+
+// `r` with `by` more on its left and right.
+Rect Grown(const Rect& r, float by) {
+    return {r.x - by, r.y, r.width + 2 * by, r.height};
 }
 
 bool Covers(const Rect& outer, const Rect& inner) {
@@ -201,9 +208,19 @@ std::vector<std::string> LayoutCheck::Problems() const {
                 out.push_back("texts overlap: " + PathOf(*t.element.object) + " and " +
                               PathOf(*texts_[j].element.object));
         GameObject* own = ControlOf(t.element.object);
+        // A button's own label keeps clear of its edges, or it reads as cut.
+        if (own && own->GetComponent<Button>()) {
+            const Rect face = RectOf(*own);
+            if (t.ink.x < face.x + kLabelMargin || t.ink.x + t.ink.width > face.x + face.width - kLabelMargin)
+                out.push_back("label touches its button's edge: " + PathOf(*t.element.object) + " \"" +
+                              t.element.object->GetComponent<Text>()->text + "\" " + Describe(t.ink) +
+                              " in " + Describe(face));
+        }
+        // Controls nested in one another (a lock over a level's button) share their texts.
+        auto nested = [own](const GameObject* c) { return own && (IsUnder(c, own) || IsUnder(own, c)); };
         for (const LayoutElement& c : controls_)
-            if (c.object != own && !IsUnder(c.object, t.element.object) && c.panel != t.element.panel &&
-                Overlap(t.ink, c.rect) > 0.0f)
+            if (c.object != own && !IsUnder(c.object, t.element.object) && !nested(c.object) &&
+                Overlap(t.ink, Grown(c.rect, kLabelMargin)) > 0.0f)
                 out.push_back("text runs into a control: " + PathOf(*t.element.object) + " and " +
                               PathOf(*c.object));
     }
