@@ -67,7 +67,10 @@ void RunTop(UiNode& canvas, RunHud& hud) {
                                  .At({0.5f, 0.5f}, {0, 60}, {400, 200})
                                  .Label("3", 150, Color::white, TextAnchor::MiddleCenter, true));
 
-    // Left of the pause button: the level's name over the track's progress bar.
+    // Left of the pause button: the level's name over the track's progress bar, on a plate as
+    // the wallets are, so a pale sky never washes the name out.
+    UiNode plate = canvas.Child("Level Plate").At({1, 1}, {-100, -14}, {284, 80}, {1, 1});
+    Plate(plate);
     hud.levelName = &canvas.Child("Level Name")
                          .At({1, 1}, {-112, -18}, {260, 40}, {1, 1})
                          .Label("", 30, Color::white, TextAnchor::MiddleRight, true);
