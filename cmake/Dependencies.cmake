@@ -28,18 +28,6 @@ sideslip_headers_only(sideslip_fontconfig_headers PkgConfig::FONTCONFIG)
 find_package(OpenAL REQUIRED)
 sideslip_headers_only(sideslip_openal_headers OpenAL::OpenAL)
 find_package(SQLite3 REQUIRED)
-# SQLite from the static archive of the same package where there is one: the shared library is
-# bound at load, its sixteen hundred symbols looked up before main, which cost every start about
-# a millisecond. sideslip_sqlite is what the engine and the tests link.
-find_library(SQLITE3_STATIC NAMES libsqlite3.a)
-mark_as_advanced(SQLITE3_STATIC)
-add_library(sideslip_sqlite INTERFACE)
-if(SQLITE3_STATIC)
-  target_include_directories(sideslip_sqlite SYSTEM INTERFACE ${SQLite3_INCLUDE_DIRS})
-  target_link_libraries(sideslip_sqlite INTERFACE ${SQLITE3_STATIC} m ${CMAKE_DL_LIBS} Threads::Threads)
-else()
-  target_link_libraries(sideslip_sqlite INTERFACE SQLite::SQLite3)
-endif()
 find_package(CURL REQUIRED)
 sideslip_headers_only(sideslip_curl_headers CURL::libcurl)
 find_package(nlohmann_json REQUIRED)
