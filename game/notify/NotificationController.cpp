@@ -65,7 +65,6 @@ NotificationController& NotificationController::AddTo(
 }
 
 void NotificationController::Start() {
-    for (CarNotifications& car : CarNotificationSystem.CarNotifications) car.Initialize();
     if (!AndroidNotification) {
         Debug::LogError("The notification controller has no sender; no notifications are scheduled");
         return;
