@@ -58,12 +58,6 @@ protected:
         if (won > 0) Prefs::SetInt(LevelTable::kLevelOnKey, Level(won).slot + 1);
     }
 
-    bool StepThroughLoad() {
-        const Scene* before = &scene();
-        for (int i = 0; i < 240 && &scene() == before; ++i) Step();
-        Step();
-        return &scene() != before;
-    }
     static std::string ActiveLevel() {
         for (ScenceManager* m : FindObjectsOfType<ScenceManager>())
             for (const Ref<GameObject>& level : m->_Levels)
@@ -80,6 +74,7 @@ protected:
         for (const std::string& b : buttons)
             if (auto pressed = pointer.Press(b); !pressed) return pressed;
         if (!StepThroughLoad()) return ::testing::AssertionFailure() << "no scene loaded";
+        Step();
         return ::testing::AssertionSuccess();
     }
     ::testing::AssertionResult PlayFromGarage(int number) {
@@ -92,9 +87,7 @@ protected:
         StepSeconds(0.3f);
         if (GameObject* start = GameObject::Find("Tutorial Canvas/Tutorial Panel/Card/Start"))
             if (auto pressed = pointer.Press(*start->GetComponent<Button>()); !pressed) return pressed;
-        GameManager* gm = nullptr;
-        for (GameManager* g : FindObjectsOfType<GameManager>())
-            if (!g->AvoidAll) gm = g;
+        GameManager* gm = Supervisor();
         if (!gm) return ::testing::AssertionFailure() << "no run supervisor";
         Rigidbody& body = *FindObjectOfType<ActiveCar>()->GetCar()->GetComponent<Rigidbody>();
         body.transform().SetPosition(gm->transform().position() + Vector3(0.0f, 1.0f, 0.0f));

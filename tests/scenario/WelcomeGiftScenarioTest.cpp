@@ -57,13 +57,12 @@ TEST_F(WelcomeGiftScenarioTest, TheGiftPaysOnceAcrossQuitsBeforeTheTutorialIsClo
     EXPECT_EQ(Prefs::GetInt("_money_amount_t1"), 500);
     Quit();
 }
+
 TEST_F(WelcomeGiftScenarioTest, TheGiftIsNoMoneyEarnedByTheRun) {
     StartTheFirstLevel();
     ASSERT_TRUE(pointer.Press(kGift));
     ASSERT_TRUE(pointer.Press("Tutorial Canvas/Tutorial Panel/Card/Start"));
-    GameManager* run = nullptr;
-    for (GameManager* g : FindObjectsOfType<GameManager>())
-        if (!g->AvoidAll) run = g;
+    GameManager* run = Supervisor();
     ASSERT_NE(run, nullptr);
     // Standing still at the start until the run ends.
     for (int frame = 0; frame < 60 * 20 && !run->isGameOver; ++frame) Step();
