@@ -1,7 +1,6 @@
 // Every screen and panel a player meets, at three window sizes: no two visible controls of
 // different panels overlap, no text runs into another or out of its box, and an open panel
 // leaves nothing under it that the pointer can reach.
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,10 +16,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppSettings.h"
-#include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
@@ -30,21 +27,12 @@
 #include "support/LayoutCheck.h"
 #include "support/Pointer.h"
 #include "support/Screenshots.h"
+#include "support/WindowSizes.h"
 #include "support/WorldFixture.h"
 
 namespace {
-struct WindowSize {
-    int width, height;
-};
-constexpr std::array<WindowSize, 3> kSizes{{{1280, 720}, {1920, 1080}, {1024, 768}}};
 constexpr const char* kWelcome = "Tutorial Canvas/Tutorial Panel/Card";
 constexpr const char* kStart = "Tutorial Canvas/Tutorial Panel/Card/Start";
-
-void UseWindow(WindowSize size) {
-    Screen::width = size.width;
-    Screen::height = size.height;
-    Canvas::screenSize = Canvas::SizeFor(size.width, size.height);
-}
 
 class LayoutTest : public WorldFixture {
 protected:
@@ -59,18 +47,13 @@ protected:
         shots.Attach(world);
         // Frames here are stepped, not timed: a frame-rate reading would show no real rate.
         if (shots.enabled()) Prefs::SetInt("_show_fps_save", 1);
-        UseWindow(kSizes[0]);
+        UseWindow(kWindowSizes[0]);
     }
-    ~LayoutTest() override { UseWindow(kSizes[0]); }
+    ~LayoutTest() override { UseWindow(kWindowSizes[0]); }
 
     /// The layout of the screen as it stands, at every window size; a picture at the first.
     void ExpectClean(const std::string& state) {
-        for (WindowSize size : kSizes) {
-            UseWindow(size);
-            for (const std::string& problem : LayoutCheck(scene()).Problems())
-                ADD_FAILURE() << state << " at " << size.width << "x" << size.height << ": " << problem;
-        }
-        UseWindow(kSizes[0]);
+        ExpectCleanAtEverySize(scene(), state);
         shots.Take(world, state);
     }
 
@@ -95,12 +78,7 @@ protected:
     void ExpectNothingCut(const std::string& state, const char* card) {
         GameObject* plate = GameObject::Find(card);
         ASSERT_NE(plate, nullptr) << card;
-        for (WindowSize size : kSizes) {
-            UseWindow(size);
-            for (const std::string& problem : LayoutCheck(scene()).LabelsCutBy(*plate))
-                ADD_FAILURE() << state << " at " << size.width << "x" << size.height << ": " << problem;
-        }
-        UseWindow(kSizes[0]);
+        ExpectNoLinesAtEverySize(state, [&] { return LayoutCheck(scene()).LabelsCutBy(*plate); });
     }
 
     /// How far across `element` stands from the middle of `card`, in canvas units.
