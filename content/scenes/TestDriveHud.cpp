@@ -158,8 +158,8 @@ void BuildTestDriveHud(Scene& scene, ActiveCar& front, GameManager& supervisor, 
         settings.ControlSettings.ArrowSmoothUI = panels.smoothArrows;
         settings.ControlSettings.SteerUI = panels.steeringWheel;
         settings.ControlSettings.ArrowSnapUI = panels.snapArrows;
-        // On a plate above the gauge, so the road's white line never hides a word.
-        // Between the steering and drift pads, clear of both.
+        // On a plate above the gauge, so the road's white line never hides a word, and between the
+        // steering and drift pads, clear of both.
         UiNode keys = canvas.Child("Keys").At({0.5f, 0}, {0, 182}, {560, 32}, {0.5f, 0});
         keys.Box(kPanel, 16.0f).raycastTarget = false;
         keys.Child("Label").Fill().Label("W/S drive   A/D steer   Space drift   Shift boost   Esc pause", 18,
