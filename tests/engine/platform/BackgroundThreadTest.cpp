@@ -65,8 +65,13 @@ TEST_F(BackgroundThreadTest, StartsOnAnotherCpuAndThenMayUseAllOfTheCreators) {
             first = sched_getcpu();
             sched_getaffinity(0, sizeof during, &during);
         });
+        // On a busy machine the creator may move to the other CPU between its reading and the
+        // constructor's; the thread then rightly starts on the first.
+        const bool creatorMoved = sched_getcpu() != creator;
         thread.join();
-        EXPECT_NE(first, creator);
+        if (!creatorMoved) {
+            EXPECT_NE(first, creator);
+        }
         EXPECT_EQ(CPU_COUNT(&during), 2);
         EXPECT_TRUE(CPU_ISSET(cpus[0], &during) && CPU_ISSET(cpus[1], &during));
     }
