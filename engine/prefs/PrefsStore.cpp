@@ -110,6 +110,7 @@ bool PrefsStore::Impl::Change(PrefsChange change, SqliteValue stored) {
         rc = change.Apply(s);
     }
     if (!Made(rc, change.action(), change.key)) return false;
+    if (!unsaved && !inTransaction) Confirm();
     Record(change, std::move(stored));
     if (inTransaction) batched.push_back(std::move(change));
     return true;
@@ -154,6 +155,7 @@ PrefsStore::PrefsStore(const fs::path& file) : impl_(std::make_unique<Impl>()) {
 PrefsStore::PrefsStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 PrefsStore::~PrefsStore() {
+    impl_->Confirm();
     if (impl_->unsaved && impl_->unsaved->HasChanges())
         Debug::LogError(
             fmt::format("Stored settings {} could not be written before they were closed; the changes kept "

@@ -117,6 +117,9 @@ void PrefsStore::Impl::KeepInMemory(const std::string& what, const std::string& 
     Use(std::move(kept));
     unsaved.emplace(base);
     lastWriteBack = Clock::now();
+    // Refused again at once after a write-back: the player was told already, and the space the
+    // closed connection freed has gone into the file.
+    if (std::exchange(writeBackUnconfirmed, false) && base == Base::File) return;
     const std::string line = fmt::format("{} ({}); ", what, problem);
     switch (base) {
         case Base::File:
@@ -151,9 +154,14 @@ bool PrefsStore::Impl::WriteBack() {
     db = std::move(opened.db);
     cache.Attach(db.get());
     unsaved.reset();
-    Debug::Log(fmt::format(
-        "Stored settings {} can be written again; wrote the progress kept in memory into them", path));
+    writeBackUnconfirmed = true;
     return true;
+}
+
+void PrefsStore::Impl::Confirm() {
+    if (std::exchange(writeBackUnconfirmed, false))
+        Debug::Log(fmt::format(
+            "Stored settings {} can be written again; wrote the progress kept in memory into them", path));
 }
 
 void PrefsStore::Impl::WriteBackWhenDue() {
@@ -176,6 +184,7 @@ void PrefsStore::Impl::EndBatch() {
     } else if (Execute(db.get(), "COMMIT")) {
         inTransaction = false;
         batched.clear();
+        Confirm();
     } else if (!memory) {
         MoveToMemory(sqlite3_errmsg(db.get()));
     } else {
@@ -197,9 +206,10 @@ void PrefsStore::Impl::Save() {
         return;
     }
     if (unsaved && !WriteBack()) return;
-    if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
-            SQLITE_OK &&
-        !saveFailureLogged) {
+    if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+        SQLITE_OK) {
+        Confirm();
+    } else if (!saveFailureLogged) {
         saveFailureLogged = true;
         Debug::LogWarning(
             fmt::format("Could not flush stored settings {}: {}", path, sqlite3_errmsg(db.get())));

@@ -148,6 +148,7 @@ TEST_P(PrefsBatchFaultTest, AFileThatRefusesTheCommitKeepsTheBurstInMemoryAndSay
     EXPECT_FALSE(store.inMemory());
     EXPECT_EQ(PiecesOf(file, 4), kPieces);
     EXPECT_EQ(PrefsStore(file).GetInt("_money_amount_t1"), 250);
+    store.Save();  // a write after the write-back, which the line waits for
     EXPECT_EQ(log.lines().size(), 2u) << "and one line that the file is written again";
 }
 

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kMoney = "_money_amount_t1";
 constexpr const char* kDiamonds = "_diamond_amount_t1";
 constexpr const char* kCar = "last_car_selected";
+// The writes SQLite makes to put one changed setting back into a file with a new log.
+constexpr int kWriteBackWrites = 2;
 
 struct Fault {
     StorageFault fault;
@@ -192,6 +194,39 @@ TEST(PrefsFaultSaveTest, ALastGoodCopyThatCannotBeWrittenStaysAsItWas) {
     store.Save();
     EXPECT_EQ(PrefsStore::OpenReadOnly(copy)->GetInt(kMoney), 250);
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// A nearly full disk: closing the file frees what its log held, so the write-back fits and the
+// change after it is refused again. That is one problem for the player, not one per retry.
+TEST(PrefsFaultNearlyFullTest, AFileRefusedAgainRightAfterAWriteBackIsOneProblemInTheLog) {
+    ScopedStorageFault::Install();
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite3";
+    PrefsStore store(file);
+    store.SetRetryInterval(std::chrono::milliseconds(0));
+    store.SetInt(kMoney, 100);
+    LogCapture log;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        {
+            ScopedStorageFault full(StorageFault::Full, StorageOp::Write);
+            store.SetInt(kMoney, 100 + round);
+        }
+        // Room for the write-back's own writes only.
+        ScopedStorageFault nearlyFull(StorageFault::Full, StorageOp::Write, kWriteBackWrites + 1);
+        store.SetInt(kDiamonds, round);
+        ASSERT_EQ(PrefsStore::OpenReadOnly(file)->GetInt(kMoney), 100 + round)
+            << "the write-back went through";
+        ASSERT_TRUE(store.inMemory()) << "the change after it was refused";
+    }
+    store.SetInt(kDiamonds, 9);
+
+    EXPECT_FALSE(store.inMemory());
+    EXPECT_EQ(PrefsStore::OpenReadOnly(file)->GetInt(kDiamonds), 9);
+    ASSERT_EQ(Problems(log).size(), 1u);
+    EXPECT_NE(Problems(log)[0].text.find("database or disk is full"), std::string::npos);
+    EXPECT_EQ(log.Count("can be written again;"), 1);
+    EXPECT_TRUE(log.lines().back().text.find("can be written again;") != std::string::npos);
 }
 
 TEST(PrefsFaultCloseTest, ClosingWhileWritesStillFailSaysTheChangesAreLost) {
