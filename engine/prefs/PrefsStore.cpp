@@ -155,7 +155,7 @@ PrefsStore::PrefsStore(const fs::path& file) : impl_(std::make_unique<Impl>()) {
 PrefsStore::PrefsStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 PrefsStore::~PrefsStore() {
-    impl_->Confirm();
+    impl_->Confirm(true);
     if (impl_->unsaved && impl_->unsaved->HasChanges())
         Debug::LogError(
             fmt::format("Stored settings {} could not be written before they were closed; the changes kept "

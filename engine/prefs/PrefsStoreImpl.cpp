@@ -158,10 +158,11 @@ bool PrefsStore::Impl::WriteBack() {
     return true;
 }
 
-void PrefsStore::Impl::Confirm() {
-    if (std::exchange(writeBackUnconfirmed, false))
-        Debug::Log(fmt::format(
-            "Stored settings {} can be written again; wrote the progress kept in memory into them", path));
+void PrefsStore::Impl::Confirm(bool durable) {
+    if (!writeBackUnconfirmed || (!durable && Clock::now() - lastWriteBack < retryInterval)) return;
+    writeBackUnconfirmed = false;
+    Debug::Log(fmt::format(
+        "Stored settings {} can be written again; wrote the progress kept in memory into them", path));
 }
 
 void PrefsStore::Impl::WriteBackWhenDue() {
@@ -208,7 +209,7 @@ void PrefsStore::Impl::Save() {
     if (unsaved && !WriteBack()) return;
     if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
         SQLITE_OK) {
-        Confirm();
+        Confirm(true);
     } else if (!saveFailureLogged) {
         saveFailureLogged = true;
         Debug::LogWarning(

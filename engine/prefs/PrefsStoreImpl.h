@@ -38,8 +38,9 @@ struct PrefsStore::Impl {
     bool inTransaction = false;
     std::vector<PrefsChange> batched;
     bool saveAfterBatch = false;
-    /// A write-back went through and no later write has yet: on a nearly full disk the next one
-    /// is refused again, so the line that the file can be written waits for a write that holds.
+    /// A write-back went through and the file has not held since: on a nearly full disk the
+    /// writes after it are soon refused again, so the line that the file can be written waits for
+    /// a write a retry interval later, or one that is durable (a Save's checkpoint, the close).
     bool writeBackUnconfirmed = false;
 
     // PrefsStoreImpl.cpp: opening, recovery and the fallback to memory.
@@ -54,8 +55,9 @@ struct PrefsStore::Impl {
     /// Writes the progress kept in memory into the file and goes back to it, when it can.
     bool WriteBack();
     void WriteBackWhenDue();
-    /// The file took a write: says that the progress kept in memory is in it, if that waits.
-    void Confirm();
+    /// The file took a write (`durable`: one that needs no later write to count): says that the
+    /// progress kept in memory is in it, if that waits and the file has held long enough.
+    void Confirm(bool durable = false);
     void RefreshCopy();
     void Save();
     /// The file refused a change (`problem`): the settings move to memory, with the changes of the

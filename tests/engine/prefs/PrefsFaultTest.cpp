@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsStore.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr const char* kMoney = "_money_amount_t1";
 constexpr const char* kDiamonds = "_diamond_amount_t1";
 constexpr const char* kCar = "last_car_selected";
-// The writes SQLite makes to put one changed setting back into a file with a new log.
-constexpr int kWriteBackWrites = 2;
 
 struct Fault {
     StorageFault fault;
@@ -196,14 +195,16 @@ TEST(PrefsFaultSaveTest, ALastGoodCopyThatCannotBeWrittenStaysAsItWas) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-// A nearly full disk: closing the file frees what its log held, so the write-back fits and the
-// change after it is refused again. That is one problem for the player, not one per retry.
-TEST(PrefsFaultNearlyFullTest, AFileRefusedAgainRightAfterAWriteBackIsOneProblemInTheLog) {
+// A nearly full disk: closing the file frees what its log held, so the write-back fits, and a
+// change or two after it, and then the file is refused again soon. That is one problem for the
+// player, not one per retry.
+TEST(PrefsFaultNearlyFullTest, AFileRefusedAgainSoonAfterAWriteBackIsOneProblemInTheLog) {
     ScopedStorageFault::Install();
     TempDir dir;
     const fs::path file = dir / "prefs.sqlite3";
     PrefsStore store(file);
-    store.SetRetryInterval(std::chrono::milliseconds(0));
+    constexpr auto kRetry = std::chrono::milliseconds(50);
+    store.SetRetryInterval(kRetry);
     store.SetInt(kMoney, 100);
     LogCapture log;
     for (int round = 1; round <= 3; ++round) {
@@ -212,21 +213,25 @@ TEST(PrefsFaultNearlyFullTest, AFileRefusedAgainRightAfterAWriteBackIsOneProblem
             ScopedStorageFault full(StorageFault::Full, StorageOp::Write);
             store.SetInt(kMoney, 100 + round);
         }
-        // Room for the write-back's own writes only.
-        ScopedStorageFault nearlyFull(StorageFault::Full, StorageOp::Write, kWriteBackWrites + 1);
+        std::this_thread::sleep_for(kRetry);
         store.SetInt(kDiamonds, round);
-        ASSERT_EQ(PrefsStore::OpenReadOnly(file)->GetInt(kMoney), 100 + round)
-            << "the write-back went through";
-        ASSERT_TRUE(store.inMemory()) << "the change after it was refused";
+        ASSERT_FALSE(store.inMemory()) << "the write-back and the change after it went through";
+        ScopedStorageFault fullAgain(StorageFault::Full, StorageOp::Write);
+        store.SetString(kCar, "Car " + std::to_string(round));
+        ASSERT_TRUE(store.inMemory()) << "the next change was refused";
+        ASSERT_EQ(PrefsStore::OpenReadOnly(file)->GetInt(kDiamonds), round);
     }
+    std::this_thread::sleep_for(kRetry);
     store.SetInt(kDiamonds, 9);
-
     EXPECT_FALSE(store.inMemory());
-    EXPECT_EQ(PrefsStore::OpenReadOnly(file)->GetInt(kDiamonds), 9);
+    EXPECT_EQ(log.Count("can be written again;"), 0) << "not until the file has held for a while";
+    store.Save();
+
+    EXPECT_EQ(PrefsStore::OpenReadOnly(file)->GetString(kCar), "Car 3");
     ASSERT_EQ(Problems(log).size(), 1u);
     EXPECT_NE(Problems(log)[0].text.find("database or disk is full"), std::string::npos);
     EXPECT_EQ(log.Count("can be written again;"), 1);
-    EXPECT_TRUE(log.lines().back().text.find("can be written again;") != std::string::npos);
+    EXPECT_NE(log.lines().back().text.find("can be written again;"), std::string::npos);
 }
 
 TEST(PrefsFaultCloseTest, ClosingWhileWritesStillFailSaysTheChangesAreLost) {
